@@ -1,0 +1,119 @@
+#include "platform/core/numbers.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/core/error.h"
+
+namespace quorvix {
+namespace {
+
+struct Prefix {
+  double number = 0;
+  size_t length = 0;
+};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+Prefix ReadHexadecimal(std::string_view digits) {
+  quint32 bits = 0;
+  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), bits, 16);
+  if (error == std::errc::invalid_argument) return {};
+  const size_t length = end - digits.begin() + 2;
+  if (error == std::errc::result_out_of_range) return {HUGE_VAL, length};
+  return {static_cast<double>(static_cast<qint32>(bits)), length};
+}
+
+Prefix ReadPrefix(std::string_view text) {
+  if (text.starts_with("&H") || text.starts_with("&h")) return ReadHexadecimal(text.substr(2));
+
+  const bool negative = text.starts_with('-');
+  const std::string_view digits = text.substr(negative || text.starts_with('+') ? 1 : 0);
+  // Keeps from_chars from reading "inf", "nan" or a second sign.
+  if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return {};
+
+  double number = 0;
+  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+  if (error == std::errc::invalid_argument) return {};
+  if (error == std::errc::result_out_of_range) {
+    const bool tiny = std::string_view(digits.begin(), end).find('-') != std::string_view::npos;
+    number = tiny ? 0 : HUGE_VAL;
+  }
+  return {negative ? -number : number, static_cast<size_t>(end - text.begin())};
+}
+
+std::string WithoutBlanks(QStringView text) {
+  std::string result = text.toLatin1().toStdString();
+  std::erase_if(result, [](char c) { return c == ' ' || c == '\t'; });
+  return result;
+}
+
+std::string WithPoints(std::string text) {
+  std::ranges::replace(text, ',', '.');
+  return text;
+}
+
+template <typename Integer>
+int ToInteger(double number) {
+  const double rounded = RoundHalfEven(number);
+  if (rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()) {
+    return static_cast<int>(rounded);
+  }
+  throw Error(ErrorCode::Overflow, "Overflow");
+}
+
+QString GeneralNumber(double number, int digits) {
+  return QString::number(number == 0 ? 0 : number, 'G', digits);  // never "-0"
+}
+
+}  // namespace
+
+double LeadingNumber(QStringView text) {
+  return ReadPrefix(WithoutBlanks(text)).number;
+}
+
+double LeadingDecimal(QStringView text) {
+  return ReadPrefix(WithPoints(WithoutBlanks(text))).number;
+}
+
+std::optional<double> ParseNumber(QStringView text) {
+  const std::string plain = WithPoints(text.trimmed().toLatin1().toStdString());
+  const Prefix prefix = ReadPrefix(plain);
+  if (prefix.length == 0 || prefix.length != plain.size()) return std::nullopt;
+  return prefix.number;
+}
+
+double RoundHalfEven(double number) {
+  return std::nearbyint(number);
+}
+
+int ToInt32(double number) {
+  return ToInteger<qint32>(number);
+}
+
+int ToInt16(double number) {
+  return ToInteger<qint16>(number);
+}
+
+QString RegionalNumber(double number, int digits) {
+  QString text = GeneralNumber(number, digits);
+  return text.contains('.') ? text.replace('.', QLocale().decimalPoint()) : text;
+}
+
+QString PlainNumber(double number, int digits) {
+  QString text = GeneralNumber(number, digits);
+  if (text.startsWith(u"0.") || text.startsWith(u"-0.")) text.remove(text.indexOf('0'), 1);
+  return text;
+}
+
+QString HexNumber(int bits) {
+  return "&H" + QString::number(static_cast<quint32>(bits), 16).toUpper();
+}
+
+}  // namespace quorvix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvix {
+
+/// The number that a text begins with, or 0. Blanks are skipped, the point is the only decimal
+/// separator, an exponent is accepted, and "&H" introduces hexadecimal digits.
+double LeadingNumber(QStringView text);
+
+/// Like LeadingNumber, but a comma counts as a point.
+double LeadingDecimal(QStringView text);
+
+/// The number that the whole text stands for, with a point or a comma as decimal separator.
+std::optional<double> ParseNumber(QStringView text);
+
+/// Rounds to a whole number; halves go to the even neighbour.
+double RoundHalfEven(double number);
+
+/// Round as RoundHalfEven does, and fail with an overflow where the result does not fit.
+int ToInt32(double number);
+int ToInt16(double number);
+
+inline constexpr int DoubleDigits = 15;
+inline constexpr int SingleDigits = 7;
+
+/// A number with the decimal separator of the regional settings and without digit grouping.
+QString RegionalNumber(double number, int digits = DoubleDigits);
+
+/// A number with a decimal point in every locale, and no zero before that point: ".5".
+QString PlainNumber(double number, int digits = DoubleDigits);
+
+/// "&H" and the upper-case hexadecimal digits of a bit word.
+QString HexNumber(int bits);
+
+}  // namespace quorvix
