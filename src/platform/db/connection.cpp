@@ -1,0 +1,298 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QThread>
+
+namespace quorvix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto BusyTimeout = 2500ms;
+constexpr auto BusyMemory = 300ms;
+constexpr int BusyPauseMs = 10;
+
+ErrorCode CodeOf(int result) {
+  if (result == SQLITE_CONSTRAINT_UNIQUE || result == SQLITE_CONSTRAINT_PRIMARYKEY)
+    return ErrorCode::DuplicateKey;
+  switch (result & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorCode::Busy;
+    case SQLITE_READONLY: return ErrorCode::ReadOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return ErrorCode::NotADatabase;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL: return ErrorCode::InputOutput;
+    default: return ErrorCode::Database;
+  }
+}
+
+QString IndexName(const QString& table, const QString& index) {
+  return QuotedName(table + '_' + index);
+}
+
+}  // namespace
+
+/// One run of a prepared statement.
+class Connection::Statement : Pinned {
+ public:
+  Statement(Connection& owner, const QString& sql, const Parameters& parameters) : connection(owner) {
+    sqlite3* database = connection.Handle();
+    // After an I/O error SQLite may have ended the transaction; what follows must not land on its own.
+    if (connection.InTransaction() && sqlite3_get_autocommit(database)) {
+      throw Error(ErrorCode::InputOutput, connection.filePath + ": the changes could not be written");
+    }
+
+    Prepared& cached = connection.statements[sql];
+    prepared = cached.inUse ? &temporary : &cached;
+    if (!prepared->handle &&
+        sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &prepared->handle, nullptr) != SQLITE_OK) {
+      connection.Fail();
+    }
+    prepared->inUse = true;
+    for (int position = 1; const Value& value : parameters) Bind(position++, value);
+  }
+
+  ~Statement() {
+    sqlite3_reset(prepared->handle);
+    prepared->inUse = false;
+    sqlite3_finalize(temporary.handle);
+  }
+
+  bool Step() {
+    const int result = sqlite3_step(prepared->handle);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) connection.Fail();
+    return result == SQLITE_ROW;
+  }
+
+  qint64 Key() const { return sqlite3_column_int64(prepared->handle, 0); }
+
+  void Read(Row& row) const {
+    const int count = sqlite3_column_count(prepared->handle);
+    row.clear();
+    row.reserve(count);
+    for (int i = 0; i < count; ++i) row.push_back(Column(i));
+  }
+
+ private:
+  Value Column(int index) const {
+    sqlite3_value* value = sqlite3_column_value(prepared->handle, index);
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_NULL: return {};
+      case SQLITE_INTEGER: return qint64{sqlite3_value_int64(value)};
+      case SQLITE_FLOAT: return sqlite3_value_double(value);
+      default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
+        return size == 0 ? QString() : QString::fromUtf8(text, size);
+    }
+  }
+
+  void Bind(int position, const Value& value) {
+    sqlite3_stmt* handle = prepared->handle;
+    value.Visit(Overloaded{
+        [&](std::monostate) { sqlite3_bind_null(handle, position); },
+        [&](bool flag) { sqlite3_bind_int(handle, position, flag ? -1 : 0); },
+        [&](qint64 number) { sqlite3_bind_int64(handle, position, number); },
+        [&](double number) { sqlite3_bind_double(handle, position, number); },
+        [&](const QString& text) {
+          const QByteArray bytes = text.toUtf8();
+          sqlite3_bind_text64(handle, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8);
+        },
+    });
+  }
+
+  Connection& connection;
+  Prepared* prepared = nullptr;
+  Prepared temporary;  ///< for a statement that runs within a run of itself
+};
+
+Connection::~Connection() {
+  Close();
+}
+
+void Connection::Open(const QString& path) {
+  Close();
+  filePath = path;
+  const QFileInfo file(path);
+  if (!file.isFile()) throw Error(ErrorCode::FileNotFound, QString("Could not find file '%1'").arg(path));
+
+  try {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    if (sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &database, flags, nullptr) != SQLITE_OK)
+      Fail();
+    const auto onBusy = [](void* self, int attempt) -> int {
+      return static_cast<Connection*>(self)->WaitWhileBusy(attempt);
+    };
+    sqlite3_busy_handler(database, onBusy, this);
+    ExecuteScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -24000");
+    QueryValue("SELECT count(*) FROM sqlite_schema");  // tells a database from any other file
+  } catch (const Error&) {
+    Close();
+    throw;
+  }
+}
+
+void Connection::Close() {
+  for (const auto& [sql, prepared] : statements) sqlite3_finalize(prepared.handle);
+  statements.clear();
+  tables.clear();
+  sqlite3_close_v2(std::exchange(database, nullptr));
+}
+
+sqlite3* Connection::Handle() const {
+  if (!database) throw Error(ErrorCode::Closed, "The project file is closed");
+  return database;
+}
+
+void Connection::Fail() const {
+  const ErrorCode code = CodeOf(sqlite3_extended_errcode(database));
+  const QString message = QString::fromUtf8(sqlite3_errmsg(database));
+  throw Error(code, code == ErrorCode::DuplicateKey ? message : filePath + ": " + message);
+}
+
+/// Calls that follow hard on a wait in vain fail at once, or painting a grid would wait for every cell.
+bool Connection::WaitWhileBusy(int attempt) {
+  if (attempt == 0) busyWait.setRemainingTime(BusyTimeout);
+  if (busyWait.hasExpired() || !knownBusy.hasExpired()) {
+    knownBusy.setRemainingTime(BusyMemory);
+    return false;
+  }
+  QThread::msleep(BusyPauseMs);
+  return true;
+}
+
+int Connection::Execute(const QString& sql, const Parameters& parameters) {
+  ++revision;
+  Statement(*this, sql, parameters).Step();
+  return sqlite3_changes(database);
+}
+
+void Connection::ExecuteScript(const QString& sql) {
+  ++revision;
+  if (sqlite3_exec(Handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void Connection::Query(const QString& sql, const Parameters& parameters,
+                       const std::function<void(const Row&)>& visit) {
+  Statement statement(*this, sql, parameters);
+  Row row;
+  while (statement.Step()) {
+    statement.Read(row);
+    visit(row);
+  }
+}
+
+std::optional<Row> Connection::QueryRow(const QString& sql, const Parameters& parameters) {
+  Statement statement(*this, sql, parameters);
+  if (!statement.Step()) return std::nullopt;
+  Row row;
+  statement.Read(row);
+  return row;
+}
+
+Value Connection::QueryValue(const QString& sql, const Parameters& parameters) {
+  const std::optional<Row> row = QueryRow(sql, parameters);
+  return row ? row->front() : Value();
+}
+
+std::vector<qint64> Connection::QueryKeys(const QString& sql, const Parameters& parameters) {
+  Statement statement(*this, sql, parameters);
+  std::vector<qint64> keys;
+  while (statement.Step()) keys.push_back(statement.Key());
+  return keys;
+}
+
+qint64 Connection::LastInsertedKey() const {
+  return sqlite3_last_insert_rowid(Handle());
+}
+
+std::shared_ptr<const TableInfo> Connection::Table(const QString& name) {
+  const int version = QueryValue("PRAGMA schema_version").ToInt();
+  if (std::exchange(schemaVersion, version) != version) tables.clear();
+
+  if (!tables.contains(name)) tables.emplace(name, std::make_shared<TableInfo>(ReadTable(name)));
+  return tables.at(name);
+}
+
+TableInfo Connection::ReadTable(const QString& name) {
+  const Value storedName =
+      QueryValue("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE", {name});
+  if (storedName.IsNull()) {
+    throw Error(ErrorCode::MissingTable, QString("'%1' has no table '%2'").arg(filePath, name));
+  }
+
+  TableInfo table{.name = storedName.ToText()};
+  Query("SELECT name, type FROM pragma_table_info(?)", {name}, [&](const Row& row) {
+    table.fields.push_back(FieldInfo::Declared(row[0].ToText(), row[1].ToText()));
+  });
+
+  const QString prefix = table.name + '_';
+  Query("SELECT name, `unique` FROM pragma_index_list(?) WHERE NOT partial", {name}, [&](const Row& row) {
+    IndexInfo index{.name = row[0].ToText(), .unique = row[1].ToBool()};
+    if (index.name.startsWith(prefix, Qt::CaseInsensitive)) index.name.remove(0, prefix.size());
+    for (const qint64 field : QueryKeys("SELECT cid FROM pragma_index_info(?) ORDER BY seqno", {row[0]})) {
+      if (field < 0) return;  // an index on an expression
+      index.fields.push_back(static_cast<int>(field));
+    }
+    table.indexes.push_back(std::move(index));
+  });
+
+  // A primary key that is the row's own number has no index of its own in SQLite.
+  if (!table.FindIndex("ID")) {
+    if (const std::optional<int> id = FindField(table.fields, "ID"))
+      table.indexes.push_back({"ID", {*id}, true});
+  }
+  return table;
+}
+
+void Connection::CreateIndex(const QString& table, const QString& index, const QStringList& fields,
+                             bool unique) {
+  QStringList quoted;
+  for (const QString& field : fields) quoted << QuotedName(field);
+  Execute(QString("CREATE %1 %2 ON %3 (%4)")
+              .arg(unique ? "UNIQUE INDEX" : "INDEX", IndexName(table, index), QuotedName(table),
+                   quoted.join(", ")));
+}
+
+void Connection::DeleteIndex(const QString& table, const QString& index) {
+  Execute("DROP INDEX IF EXISTS " + IndexName(table, index));
+}
+
+void Connection::AfterCommit(std::function<void()> action) {
+  commitActions.push_back(std::move(action));
+  if (!InTransaction()) RunCommitActions();
+}
+
+void Connection::Begin() {
+  if (!InTransaction()) ++revision;
+  Statement(*this,
+            InTransaction() ? QStringLiteral("SAVEPOINT inner_write") : QStringLiteral("BEGIN IMMEDIATE"), {})
+      .Step();
+  ++depth;
+}
+
+void Connection::Commit() {
+  Statement(*this, depth > 1 ? QStringLiteral("RELEASE inner_write") : QStringLiteral("COMMIT"), {}).Step();
+  --depth;
+}
+
+void Connection::Rollback(size_t actionsToKeep) noexcept {
+  ++revision;
+  commitActions.resize(actionsToKeep);
+  if (depth == 1) tables.clear();  // the schema's version number goes back too
+  IgnoreFailure(
+      [this] { ExecuteScript(depth > 1 ? "ROLLBACK TO inner_write; RELEASE inner_write" : "ROLLBACK"); });
+  --depth;
+}
+
+void Connection::RunCommitActions() {
+  for (const auto& action : std::exchange(commitActions, {})) action();
+  if (Committed) Committed();
+}
+
+}  // namespace quorvix

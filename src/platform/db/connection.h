@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/error.h"
+#include "platform/core/scope_guard.h"
+#include "platform/core/text.h"
+#include "platform/db/schema.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorvix {
+
+using Row = std::vector<Value>;
+/// The values for the question marks of a statement.
+using Parameters = std::vector<Value>;
+
+/// An open project file. Between calls it holds no lock, since other programs share the file.
+/// Statements are prepared once for each SQL text, so values belong in the parameters.
+class Connection : Pinned {
+ public:
+  Connection() = default;
+  ~Connection();
+
+  /// Never creates the file.
+  void Open(const QString& path);
+  void Close();
+  bool IsOpen() const { return database != nullptr; }
+
+  /// Answers the number of rows changed. Writes made this way raise no record events.
+  int Execute(const QString& sql, const Parameters& parameters = {});
+  /// Runs any number of statements that take no parameters.
+  void ExecuteScript(const QString& sql);
+  /// The file is locked while visit runs: it must not wait for the user.
+  void Query(const QString& sql, const Parameters& parameters, const std::function<void(const Row&)>& visit);
+  std::optional<Row> QueryRow(const QString& sql, const Parameters& parameters = {});
+  /// The first value of the first row; Null without a row.
+  Value QueryValue(const QString& sql, const Parameters& parameters = {});
+  /// The first value of every row.
+  std::vector<qint64> QueryKeys(const QString& sql, const Parameters& parameters = {});
+  qint64 LastInsertedKey() const;
+
+  /// Fails, naming the table, if the file lacks it.
+  std::shared_ptr<const TableInfo> Table(const QString& name);
+  void CreateIndex(const QString& table, const QString& index, const QStringList& fields, bool unique);
+  /// A missing index counts as deleted.
+  void DeleteIndex(const QString& table, const QString& index);
+
+  /// Runs the action once the writes made so far are in the file, and never if they are rolled back.
+  void AfterCommit(std::function<void()> action);
+  /// Raised after the actions of a commit have run.
+  std::function<void()> Committed;
+
+  bool InTransaction() const { return depth > 0; }
+  /// Differs after every write, begin and rollback: within a transaction, a row read at the present
+  /// revision is what the file holds.
+  quint64 Revision() const { return revision; }
+
+ private:
+  friend class Transaction;
+  class Statement;
+
+  struct Prepared {
+    sqlite3_stmt* handle = nullptr;
+    bool inUse = false;
+  };
+
+  sqlite3* Handle() const;
+  [[noreturn]] void Fail() const;
+  bool WaitWhileBusy(int attempt);
+  TableInfo ReadTable(const QString& name);
+
+  void Begin();
+  void Commit();
+  void Rollback(size_t actionsToKeep) noexcept;
+  void RunCommitActions();
+
+  QString filePath;
+  sqlite3* database = nullptr;
+  std::unordered_map<QString, Prepared> statements;
+  std::map<QString, std::shared_ptr<const TableInfo>, IgnoreCase> tables;
+  int schemaVersion = 0;
+  int depth = 0;
+  quint64 revision = 0;
+  std::vector<std::function<void()>> commitActions;
+  QDeadlineTimer busyWait;
+  QDeadlineTimer knownBusy;
+};
+
+}  // namespace quorvix

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QAnyStringView>
+
+#include "platform/db/connection.h"
+
+namespace quorvix {
+
+/// Names a row for as long as it exists. In a table with an "ID" field it is that ID.
+using Bookmark = qint64;
+using BookmarkList = std::vector<Bookmark>;
+
+struct FieldValue {
+  QString field;
+  Value value;
+};
+using FieldValues = std::vector<FieldValue>;
+
+/// A read-only field that a query adds to those of its table.
+struct ComputedField {
+  FieldInfo field;
+  QString expression;
+};
+
+/// The rows of one table that a recordset lists. The SQL parts come from the program, never from outside.
+struct Source {
+  QString table;
+  QString join;
+  QString where;
+  Parameters parameters;
+  QString orderBy;  ///< rows that it leaves equal stand in the order of their bookmarks
+  std::vector<ComputedField> computed;
+};
+
+enum class LockType { Optimistic, ReadOnly };
+enum class RecordChange { Add, Update, Delete };
+
+/// A cursor on the rows of a source. It reads the list of their keys when something first needs their
+/// order or number, and a row when it becomes current; Find and Seek look at the file as it is now.
+///
+/// Changes to the current row are pending until Update, which moving also does.
+class Recordset : Pinned {
+ public:
+  Recordset(Connection& connection, QString table, LockType lock = LockType::Optimistic);
+
+  /// Opens on its last source, or on a new one. No row is current at first.
+  void Open();
+  void Open(Source newSource);
+  /// Fails while a change is pending.
+  void Close();
+  bool IsOpen() const { return table != nullptr; }
+  /// Reads the list anew. The current row stays current if it is still listed; else the row that took
+  /// its place, or the first.
+  void Requery();
+  /// A second cursor on the same rows, without events.
+  std::unique_ptr<Recordset> Clone() const;
+
+  Connection& ActiveConnection() const { return connection; }
+  const Source& GetSource() const { return source; }
+  const std::vector<FieldInfo>& Fields() const { return fields; }
+  bool HasField(QAnyStringView name) const { return FindField(fields, name).has_value(); }
+  /// Fails, naming the field, if there is none.
+  int FieldIndex(QAnyStringView name) const;
+  const FieldInfo& Field(QAnyStringView name) const { return fields[FieldIndex(name)]; }
+
+  /// Lists only the rows that have these values; no row is current afterwards.
+  void SetFilter(FieldValues conditions);
+  /// The rows in their order. The list that is handed out never changes.
+  std::shared_ptr<const BookmarkList> Bookmarks();
+  int RecordCount() { return static_cast<int>(Bookmarks()->size()); }
+
+  /// Each answers whether a row is current afterwards.
+  bool MoveFirst();
+  bool MoveLast();
+  bool MoveNext();
+  bool MovePrevious();
+  /// Also reaches a row that has left the list.
+  bool MoveTo(Bookmark bookmark);
+  /// The first listed row that has the value.
+  bool Find(QAnyStringView field, const Value& value);
+  /// The first row of the table with this key in the index, without regard to case.
+  bool Seek(const QString& index, const Row& key);
+  /// Makes each listed row current in turn; visit may change or delete it.
+  void ForEach(const std::function<void()>& visit);
+
+  bool HasCurrentRow() const { return current.has_value(); }
+  std::optional<Bookmark> CurrentBookmark() const { return current; }
+
+  /// A field of the current row, with its pending change.
+  Value operator[](QAnyStringView field) const { return ValueAt(FieldIndex(field)); }
+  Value ValueAt(int field) const;
+  Value UnderlyingValue(QAnyStringView field) const;
+  /// Any row as the file holds it, without moving; nothing if it is gone.
+  std::optional<Row> ReadRow(Bookmark bookmark) const;
+
+  /// Refuses a value that the field cannot hold.
+  void Set(QAnyStringView field, const Value& value) { SetAt(FieldIndex(field), value); }
+  void SetAt(int field, const Value& value);
+  bool HasPendingChange() const { return !pending.empty(); }
+  /// Writes the fields that changed. A refused change stays pending.
+  void Update();
+  /// Sets and writes; a refused change is dropped.
+  void Update(const FieldValues& values);
+  void CancelUpdate();
+  /// Drops a pending change and reads the current row again.
+  void Resync();
+  /// Writes a new row, whose other fields take their defaults, and makes it current.
+  Bookmark AddNew(const FieldValues& values);
+  /// No row is current afterwards.
+  void Delete();
+
+  /// Raised within the transaction of a write, so a handler that fails refuses the write. The first sees
+  /// the underlying values of a row about to be updated or deleted, the second the row added or updated.
+  std::function<void(RecordChange, Recordset&)> WillChangeRecord;
+  std::function<void(RecordChange, Recordset&)> RecordChangeComplete;
+  /// For the grid that is bound: the position or the current row's values have changed.
+  std::function<void()> CurrentRowChanged;
+
+ private:
+  using Changes = std::map<int, Value>;
+
+  struct WriteStatement {
+    std::vector<int> fields;
+    QString sql;
+  };
+
+  void RequireOpen() const;
+  void RequireWritable() const;
+  const Row& StoredRow() const;
+  QString ListQuery(const QString& condition, Parameters& parameters) const;
+  QString KeyCondition(const IndexInfo& index, size_t parts) const;
+  std::optional<Bookmark> FindKey(const IndexInfo& index, const Row& key,
+                                  std::optional<Bookmark> except) const;
+  std::optional<size_t> Position();
+  bool MoveToListed(ptrdiff_t start, int step);
+  bool Become(std::optional<Bookmark> bookmark);
+  bool RefreshStoredRow();
+  void RefuseOtherSpellings(const Changes& changes, bool isNewRow) const;
+  void Write(RecordChange change, const std::function<void()>& execute);
+  const QString& SqlFor(RecordChange change, const Changes& changes);
+
+  Connection& connection;
+  LockType lock;
+  Source source;
+  FieldValues filter;
+
+  std::shared_ptr<const TableInfo> table;
+  std::vector<FieldInfo> fields;
+  QString rowSql;
+  WriteStatement lastInsert;
+  WriteStatement lastUpdate;
+  std::shared_ptr<const BookmarkList> keys;
+  size_t positionHint = 0;
+
+  std::optional<Bookmark> current;
+  mutable std::optional<Row> stored;  ///< read on demand after a write
+  mutable quint64 storedRevision = 0;
+  Changes pending;
+};
+
+}  // namespace quorvix

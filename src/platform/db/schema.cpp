@@ -1,0 +1,100 @@
+#include "platform/db/schema.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "platform/core/error.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
+
+namespace quorvix {
+namespace {
+
+/// The first part that a declaration contains decides its type.
+constexpr std::pair<const char*, FieldType> Declarations[] = {
+    {"BOOL", FieldType::Boolean},  {"SMALLINT", FieldType::SmallInt}, {"INT", FieldType::Integer},
+    {"SINGLE", FieldType::Single}, {"DOUB", FieldType::Double},       {"REAL", FieldType::Double},
+    {"FLOA", FieldType::Double},   {"CHAR", FieldType::Text},         {"TEXT", FieldType::Text},
+};
+
+Value AcceptText(const FieldInfo& field, const Value& value) {
+  const QString text = value.ToText();
+  if (field.maxLength > 0 && text.size() > field.maxLength) {
+    throw Error(ErrorCode::TextTooLong,
+                QString("'%1' holds at most %2 characters").arg(field.name).arg(field.maxLength));
+  }
+  return value.IsText() ? value : text;
+}
+
+double NumberIn(const FieldInfo& field, const Value& value) {
+  if (!value.IsText()) return value.ToDouble();
+
+  const QString text = value.ToText();
+  if (const std::optional<double> number = ParseNumber(text)) return *number;
+  if (field.type == FieldType::Boolean && SameText(text, "True")) return -1;
+  if (field.type == FieldType::Boolean && SameText(text, "False")) return 0;
+  throw Error(ErrorCode::TypeMismatch, QString("'%1' needs a number, not '%2'").arg(field.name, text));
+}
+
+double Within(double number, double limit) {
+  if (std::abs(number) <= limit) return number;
+  throw Error(ErrorCode::Overflow, "Overflow");
+}
+
+}  // namespace
+
+FieldInfo FieldInfo::Declared(const QString& name, const QString& declaration) {
+  FieldInfo field{.name = name};
+  for (const auto& [part, type] : Declarations) {
+    if (!declaration.contains(QLatin1String(part), Qt::CaseInsensitive)) continue;
+    field.type = type;
+    break;
+  }
+  if (field.type == FieldType::Text) field.maxLength = Value(declaration.section('(', 1)).ToInt();
+  return field;
+}
+
+Value FieldInfo::Accept(const Value& value) const {
+  if (value.IsNull() || type == FieldType::Other) return value;
+  if (type == FieldType::Text) return AcceptText(*this, value);
+  if (value.IsText() && value.ToText().trimmed().isEmpty()) return {};
+
+  const double number = NumberIn(*this, value);
+  switch (type) {
+    case FieldType::Boolean: return number != 0;
+    case FieldType::SmallInt: return ToInt16(number);
+    case FieldType::Integer: return ToInt32(number);
+    case FieldType::Single: return Within(number, FLT_MAX);
+    default: return Within(number, DBL_MAX);
+  }
+}
+
+const IndexInfo* TableInfo::FindIndex(const QString& indexName) const {
+  for (const IndexInfo& index : indexes) {
+    if (SameText(index.name, indexName)) return &index;
+  }
+  return nullptr;
+}
+
+std::optional<int> FindField(const std::vector<FieldInfo>& fields, QAnyStringView name) {
+  const auto hasName = [name](const FieldInfo& field) {
+    return name.visit(Overloaded{
+        [&](QStringView view) { return view.size() == field.name.size() && SameText(field.name, view); },
+        // Names in the source are ASCII, which compares fastest as Latin-1.
+        [&](auto view) {
+          return view.size() == field.name.size() &&
+                 field.name.compare(QLatin1String(view.data(), view.size()), Qt::CaseInsensitive) == 0;
+        },
+    });
+  };
+  const auto field = std::ranges::find_if(fields, hasName);
+  if (field == fields.end()) return std::nullopt;
+  return static_cast<int>(field - fields.begin());
+}
+
+QString QuotedName(QString name) {
+  // Unlike double quotes, these never make a text of an unknown name.
+  return '`' + name.replace('`', "``") + '`';
+}
+
+}  // namespace quorvix

@@ -1,0 +1,146 @@
+#include "platform/db/recordset.h"
+
+#include "platform/core/files.h"
+#include "platform/db/transaction.h"
+#include "support/testing.h"
+
+namespace quorvix {
+namespace {
+
+class RecordsetTest : public testing::Test {
+ protected:
+  RecordsetTest() {
+    ReplaceFile(path, {});
+    db.Open(path);
+    db.ExecuteScript(
+        "CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(20) COLLATE NOCASE,"
+        "  Parent INTEGER DEFAULT 0, Small SMALLINT, Amount DOUBLE, Flag BOOLEAN DEFAULT -1);"
+        "CREATE UNIQUE INDEX T_Key ON T (Name, Parent);"
+        "INSERT INTO T (Name, Parent) VALUES ('c', 1), ('a', 1), ('b', 2)");
+    other.Open(path);
+    rs.Open();
+  }
+
+  QString Names() {
+    QString names;
+    for (bool more = rs.MoveFirst(); more; more = rs.MoveNext()) names += rs["Name"].ToText();
+    return names;
+  }
+
+  std::optional<ErrorCode> Add(const QString& name, int parent = 1) {
+    return FailureOf([&] { rs.AddNew({{"Name", name}, {"Parent", parent}}); });
+  }
+
+  QTemporaryDir folder;
+  QString path = folder.filePath("test.qxs");
+  Connection db;
+  Connection other;
+  Recordset rs{db, "t"};
+};
+
+TEST_F(RecordsetTest, OpeningSaysWhatIsWrongAndTouchesNothing) {
+  const QString bad = folder.filePath("bad.qxs");
+  EXPECT_EQ(FailureOf([&] { other.Open(bad); }), ErrorCode::FileNotFound);
+  EXPECT_FALSE(QFile::exists(bad));
+
+  const QByteArray junk(5000, 'x');
+  ReplaceFile(bad, junk);
+  EXPECT_EQ(FailureOf([&] { other.Open(bad); }), ErrorCode::NotADatabase);
+  EXPECT_EQ(ReadFile(bad), junk);
+  EXPECT_EQ(FailureOf([&] { Recordset(db, "Missing").Open(); }), ErrorCode::MissingTable);
+}
+
+TEST_F(RecordsetTest, ListsFiltersAndFindsWithinItsSource) {
+  EXPECT_EQ(Names(), "cab");
+  rs.Open({.table = "T", .where = "Name <> ?", .parameters = {"b"}, .orderBy = "Name"});
+  EXPECT_EQ(Names(), "ac");
+  EXPECT_FALSE(rs.Find("ID", 3));
+  EXPECT_TRUE(rs.Find("Name", "C"));
+  EXPECT_TRUE(rs.MovePrevious());
+  EXPECT_EQ(rs["name"], "a");
+
+  rs.Open({.table = "T"});
+  rs.SetFilter({{"Parent", 2}});
+  EXPECT_EQ(Names(), "b");
+  EXPECT_EQ(FailureOf([&] { rs.SetFilter({{"1=1 OR Parent", 2}}); }), ErrorCode::MissingField);
+}
+
+TEST_F(RecordsetTest, RefusesWhatAFieldCannotHold) {
+  rs.MoveFirst();
+  const std::tuple<QString, Value, ErrorCode> cases[] = {
+      {"Small", 32768, ErrorCode::Overflow},    {"Parent", "3000000000", ErrorCode::Overflow},
+      {"Amount", "1e999", ErrorCode::Overflow}, {"Amount", "12a", ErrorCode::TypeMismatch},
+      {"ID", 9, ErrorCode::ReadOnly},           {"Name", QString(21, 'x'), ErrorCode::TextTooLong},
+  };
+  for (const auto& [field, value, code] : cases) {
+    EXPECT_EQ(FailureOf([&, f = field, v = value] { rs.Set(f, v); }), code) << field;
+  }
+  EXPECT_FALSE(rs.HasPendingChange());
+
+  rs.Update({{"Amount", "1,5"}, {"Small", ""}, {"Flag", 1}, {"Name", Value::StoredEmptyText()}});
+  EXPECT_EQ(other.QueryRow("SELECT Amount, Small, Flag, hex(Name) FROM T WHERE ID = 1"),
+            (Row{1.5, {}, -1, "00"}));
+  EXPECT_EQ(rs["Name"].ToText(), "");
+}
+
+TEST_F(RecordsetTest, UniqueKeysDisregardTheCaseOfEveryLetter) {
+  EXPECT_FALSE(Add("Kühlöl"));
+  EXPECT_FALSE(Add("KÜhlung"));
+  for (const QString name : {"A", "KÜHLÖL", "kühlÖl"}) EXPECT_EQ(Add(name), ErrorCode::DuplicateKey) << name;
+  EXPECT_FALSE(Add("KÜHLÖL", 2));
+
+  ASSERT_TRUE(rs.Seek("Key", {"kÜhlöl", 1}));
+  EXPECT_FALSE(FailureOf([&] { rs.Update({{"Name", "KÜHLÖL"}}); }));
+  EXPECT_EQ(FailureOf([&] { rs.Update({{"Parent", 2}}); }), ErrorCode::DuplicateKey);
+  EXPECT_EQ(rs["Parent"], 1);
+}
+
+TEST_F(RecordsetTest, SharesTheFileWithOtherWriters) {
+  rs.MoveFirst();
+  rs.Set("Small", 1);
+  other.Execute("UPDATE T SET Amount = 2 WHERE ID = 1");
+  rs.Update();
+  EXPECT_EQ(other.QueryRow("SELECT Small, Amount FROM T WHERE ID = 1"), (Row{1, 2}));
+
+  other.Execute("DELETE FROM T WHERE ID = 2");
+  EXPECT_EQ(Names(), "cb");
+  rs.MoveLast();
+  other.Execute("DELETE FROM T WHERE ID = 3");
+  EXPECT_EQ(FailureOf([&] { rs.Update({{"Small", 1}}); }), ErrorCode::RowDeleted);
+
+  rs.Requery();
+  const Transaction lock(other);
+  EXPECT_EQ(FailureOf([&] { rs.Update({{"Small", 5}}); }), ErrorCode::Busy);
+}
+
+TEST_F(RecordsetTest, ARefusedObjectEndsARunAndThoseBeforeItStay) {
+  QString announced;
+  const auto write = [&](const QString& name) {
+    db.AfterCommit([&announced, name] { announced += name; });
+    rs.AddNew({{"Name", name + "1"}, {"Parent", 1}});
+    rs.AddNew({{"Name", name}, {"Parent", 1}});
+  };
+  EXPECT_EQ(FailureOf([&] { WriteRun(db, QStringList{"x", "a", "y"}, write); }), ErrorCode::DuplicateKey);
+  rs.Requery();
+  EXPECT_EQ(Names(), "cabx1x");
+  EXPECT_EQ(announced, "x");
+}
+
+TEST_F(RecordsetTest, AFailingRecordEventRefusesTheWrite) {
+  QString seen;
+  rs.WillChangeRecord = [&](RecordChange, Recordset& row) { seen = row.UnderlyingValue("Name").ToText(); };
+  rs.RecordChangeComplete = [&](RecordChange, Recordset& row) {
+    seen += row["Name"].ToText();
+    throw Error(ErrorCode::InvalidArgument, "no");
+  };
+  rs.MoveFirst();
+  rs.Set("Name", "z");
+  EXPECT_TRUE(FailureOf([&] { rs.Update(); }));
+
+  EXPECT_EQ(seen, "cz");
+  EXPECT_TRUE(rs.HasPendingChange());
+  EXPECT_EQ(other.QueryValue("SELECT Name FROM T WHERE ID = 1"), "c");
+}
+
+}  // namespace
+}  // namespace quorvix
