@@ -1,0 +1,23 @@
+#include "services/messages.h"
+
+#include <QFileInfo>
+
+#include "platform/core/scope_guard.h"
+#include "platform/sdk/add_in.h"
+
+namespace quorvix {
+
+bool InMsgBox = false;
+
+QMessageBox::StandardButton ShowMessageBox(const QString& prompt, MessageStyle style) {
+  if (style.title.isEmpty()) style.title = QFileInfo(EditorLibrary).baseName();
+
+  const ScopedValue inBox(InMsgBox, true);
+  return MsgBox(prompt, style);
+}
+
+QMessageBox::StandardButton ShowMessageBox(Text prompt, const MessageStyle& style) {
+  return ShowMessageBox(GetResourceText(prompt), style);
+}
+
+}  // namespace quorvix
