@@ -1,0 +1,158 @@
+-- An empty project. True is -1. IDs are never used twice, because items keep those of deleted objects.
+-- An index is named <table>_<index>. Names may be Null, since renaming all items clears them first.
+
+CREATE TABLE TpdbDevices (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  ShortDescriptor VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  HierarchBrowseSeparator VARCHAR(1) DEFAULT '.',
+  BlobMode SMALLINT DEFAULT 0,
+  ProgID VARCHAR(255) COLLATE NOCASE DEFAULT NULL,
+  ProgIDConfigTool VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  IsBrowsed BOOLEAN DEFAULT 0,
+  CreateItems INTEGER DEFAULT 0,
+  WriteSingleFieldElements BOOLEAN DEFAULT 0,
+  Enabled BOOLEAN DEFAULT -1,
+  Comment TEXT COLLATE NOCASE DEFAULT ''
+);
+
+CREATE TABLE TpdbGroups (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  UpdateRate INTEGER DEFAULT 1000,
+  AsyncRead BOOLEAN DEFAULT -1,
+  AsyncWrite BOOLEAN DEFAULT -1,
+  PercentDeadband DOUBLE DEFAULT 0,
+  TimeBias DOUBLE DEFAULT 0,
+  ActiveMode INTEGER DEFAULT 0,
+  Activation VARCHAR(511) COLLATE NOCASE DEFAULT '',
+  Enabled BOOLEAN DEFAULT -1,
+  Comment TEXT COLLATE NOCASE DEFAULT ''
+);
+
+CREATE TABLE TpdbItems (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  DeviceID INTEGER DEFAULT 0,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  ItemAccess VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  AccessPath VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  DataType INTEGER DEFAULT 0,
+  StructID INTEGER DEFAULT 0,
+  AccessRights INTEGER DEFAULT 3,
+  MaxVal DOUBLE DEFAULT NULL,
+  MinVal DOUBLE DEFAULT NULL,
+  UnitClassIDItemDependent INTEGER DEFAULT 0,
+  UnitClassIDDisplayDependent INTEGER DEFAULT 0,
+  FieldSize INTEGER DEFAULT 0,
+  WriteThru BOOLEAN DEFAULT 0,
+  Enabled BOOLEAN DEFAULT -1,
+  Comment TEXT COLLATE NOCASE DEFAULT '',
+  DefaultVal VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  DefaultMode SMALLINT DEFAULT 0,
+  Options SMALLINT DEFAULT 0,
+  TextID INTEGER DEFAULT 0
+);
+CREATE UNIQUE INDEX TpdbItems_UniqueName ON TpdbItems (Name, DeviceID);
+-- The alias function is on for as long as this index is not unique.
+CREATE INDEX TpdbItems_UniqueItemAccess ON TpdbItems (ItemAccess, DeviceID);
+CREATE INDEX TpdbItems_Channel ON TpdbItems (DeviceID, Name);
+
+CREATE TABLE TpdbConnections (
+  GroupID INTEGER DEFAULT 1,
+  ItemID INTEGER DEFAULT 0
+);
+CREATE UNIQUE INDEX TpdbConnections_Connection ON TpdbConnections (GroupID, ItemID);
+CREATE INDEX TpdbConnections_ItemID ON TpdbConnections (ItemID);
+
+CREATE TABLE TpdbUnitClasses (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  SwitchType INTEGER DEFAULT 0,
+  Switch VARCHAR(511) COLLATE NOCASE DEFAULT '',
+  Comment TEXT COLLATE NOCASE DEFAULT ''
+);
+
+CREATE TABLE TpdbUnits (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParentID INTEGER DEFAULT 0,
+  SwitchID VARCHAR(255) COLLATE NOCASE DEFAULT '0',
+  x1 DOUBLE DEFAULT 0,
+  y1 DOUBLE DEFAULT 0,
+  x2 DOUBLE DEFAULT 1,
+  y2 DOUBLE DEFAULT 1,
+  DecPointDisp INTEGER DEFAULT 0,
+  PhysicalUnitText VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  PhysicalMaxVal VARCHAR(511) COLLATE NOCASE DEFAULT '',
+  PhysicalMinVal VARCHAR(511) COLLATE NOCASE DEFAULT '',
+  Comment TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX TpdbUnits_UnitEntry ON TpdbUnits (ParentID, SwitchID);
+
+CREATE TABLE TpdbStructDefs (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  OrderByOffset BOOLEAN DEFAULT 0,
+  Comment TEXT COLLATE NOCASE DEFAULT ''
+);
+
+CREATE TABLE TpdbStructMembers (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParentID INTEGER DEFAULT 0,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  OrderNum DOUBLE DEFAULT 0,
+  DataType INTEGER DEFAULT 0,
+  StructID INTEGER DEFAULT 0,
+  MaxVal DOUBLE DEFAULT NULL,
+  MinVal DOUBLE DEFAULT NULL,
+  DefaultVal VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  UnitClassIDItemDependent INTEGER DEFAULT 0,
+  UnitClassIDDisplayDependent INTEGER DEFAULT 0,
+  FieldSize INTEGER DEFAULT 0,
+  Comment TEXT COLLATE NOCASE DEFAULT '',
+  TextID INTEGER DEFAULT 0
+);
+CREATE UNIQUE INDEX TpdbStructMembers_MemberName ON TpdbStructMembers (ParentID, Name);
+
+CREATE TABLE TpdbSimulation (
+  ItemID INTEGER DEFAULT 0,
+  SimulationFunction VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  SimulationParameters TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX TpdbSimulation_ItemID ON TpdbSimulation (ItemID);
+
+CREATE TABLE TpdbAlign (
+  ItemID INTEGER DEFAULT 0
+);
+CREATE UNIQUE INDEX TpdbAlign_ItemID ON TpdbAlign (ItemID);
+
+CREATE TABLE TidxTexts (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(511) COLLATE NOCASE DEFAULT '',
+  ParentID INTEGER DEFAULT 0,
+  L1031 TEXT COLLATE NOCASE DEFAULT '',
+  L1033 TEXT COLLATE NOCASE DEFAULT ''
+);
+
+CREATE TABLE TidxGroups (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(255) COLLATE NOCASE DEFAULT '',
+  ParentID INTEGER DEFAULT 0,
+  Type INTEGER DEFAULT 0,
+  "Delete" BOOLEAN DEFAULT 0,
+  "Rename" BOOLEAN DEFAULT 0
+);
+
+CREATE TABLE TcfgLanguages (
+  LCID INTEGER DEFAULT 0,
+  kbLayout INTEGER DEFAULT 0,
+  Font VARCHAR(255) COLLATE NOCASE DEFAULT ''
+);
+
+INSERT INTO TpdbDevices (ID, Name, HierarchBrowseSeparator) VALUES (0, 'Intern', '');
+INSERT INTO TpdbGroups (ID, Name) VALUES (1, 'Standard');
+INSERT INTO TidxGroups (ID, Name, ParentID, Type) VALUES (1, 'Items', 0, -3);
+
+-- A font has fixed columns: name, size, bold, character set, italic, strikethrough, underline, weight.
+INSERT INTO TcfgLanguages (LCID, kbLayout, Font) VALUES
+  (1031, 1031, 'Liberation Sans                   9   0   0   0   0   0 400'),
+  (1033, 1033, 'Liberation Sans                   9   0   0   0   0   0 400');
