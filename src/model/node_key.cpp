@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/value.h"
+#include "services/help.h"
 
 namespace quorvix {
 namespace {
@@ -18,11 +19,11 @@ struct Family {
 };
 
 constexpr Family Foreign{{}, "", 0};
-constexpr Family InternalVariables{ChannelPrefix, "icoVarIntern", 82100};
+constexpr Family InternalVariables{ChannelPrefix, "icoVarIntern", HelpContext::InternalVariables};
 constexpr Family Families[] = {
-    {RootPrefix, "icoOPCEditor", 80001},      {ChannelPrefix, "icoOPCDevice", 82000},
-    {GroupPrefix, "icoOPCGroup", 82200},      {UnitClassPrefix, "icoOPCUnit", 82300},
-    {StructurePrefix, "icoOPCStruct", 82500},
+    {RootPrefix, "icoOPCEditor", HelpContext::Editor},      {ChannelPrefix, "icoOPCDevice", HelpContext::Channels},
+    {GroupPrefix, "icoOPCGroup", HelpContext::Groups},      {UnitClassPrefix, "icoOPCUnit", HelpContext::UnitClasses},
+    {StructurePrefix, "icoOPCStruct", HelpContext::Structures},
 };
 
 const Family& FamilyOf(const QString& key) {
