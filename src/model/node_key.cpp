@@ -21,8 +21,10 @@ struct Family {
 constexpr Family Foreign{{}, "", 0};
 constexpr Family InternalVariables{ChannelPrefix, "icoVarIntern", HelpContext::InternalVariables};
 constexpr Family Families[] = {
-    {RootPrefix, "icoOPCEditor", HelpContext::Editor},      {ChannelPrefix, "icoOPCDevice", HelpContext::Channels},
-    {GroupPrefix, "icoOPCGroup", HelpContext::Groups},      {UnitClassPrefix, "icoOPCUnit", HelpContext::UnitClasses},
+    {RootPrefix, "icoOPCEditor", HelpContext::Editor},
+    {ChannelPrefix, "icoOPCDevice", HelpContext::Channels},
+    {GroupPrefix, "icoOPCGroup", HelpContext::Groups},
+    {UnitClassPrefix, "icoOPCUnit", HelpContext::UnitClasses},
     {StructurePrefix, "icoOPCStruct", HelpContext::Structures},
 };
 

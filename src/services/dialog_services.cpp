@@ -77,7 +77,9 @@ void TextBoxToField(Recordset& rs, const QString& field, const QLineEdit* txt) {
     case FieldType::Single:
     case FieldType::Double: rs.Set(field, LeadingDecimal(text)); break;
     // A text of unlimited length, such as a comment, has no special form for being empty.
-    case FieldType::Text: rs.Set(field, text.isEmpty() && info.maxLength > 0 ? Value::StoredEmptyText() : text); break;
+    case FieldType::Text:
+      rs.Set(field, text.isEmpty() && info.maxLength > 0 ? Value::StoredEmptyText() : text);
+      break;
     case FieldType::Boolean:
     case FieldType::Other: break;
   }

@@ -56,16 +56,18 @@ void CCheckField::InitializeTextBox(QLineEdit* txt, int Check, int Filter) {
 
 void CCheckField::InitializeGridColumn(QLineEdit* cellEditor, std::function<int()> editedColumn, int ColIndex,
                                        int Check, int Filter) {
-  Watch(cellEditor, Filter,
-        [editedColumn = std::move(editedColumn), ColIndex, Check] { return Check > 0 && editedColumn() == ColIndex; });
+  Watch(cellEditor, Filter, [editedColumn = std::move(editedColumn), ColIndex, Check] {
+    return Check > 0 && editedColumn() == ColIndex;
+  });
 }
 
 void CCheckField::Watch(QLineEdit* box, int mode, std::function<bool()> isActive) {
   const CharacterClass keeps = ClassOf(mode);
   QObject::disconnect(watching);
-  watching = QObject::connect(box, &QLineEdit::textChanged, box, [box, keeps, mode, isActive = std::move(isActive)] {
-    if (isActive()) FilterText(box, keeps, (mode & FilterMode::AllowBlanks) != 0);
-  });
+  watching =
+      QObject::connect(box, &QLineEdit::textChanged, box, [box, keeps, mode, isActive = std::move(isActive)] {
+        if (isActive()) FilterText(box, keeps, (mode & FilterMode::AllowBlanks) != 0);
+      });
 }
 
 }  // namespace quorvix

@@ -10,7 +10,8 @@ namespace {
 
 TEST(InputFilter, KeepsTheCharactersOfItsClass) {
   const std::pair<int, QString> cases[] = {
-      {0, ""}, {1, "Kh_(a)"}, {3, "Kh1_(a)"}, {11, "Kh1_(a)"}, {5, "Küh-_(a)"}, {13, "Küh -_(a)"}, {6, "ü1-_()"},
+      {0, ""},         {1, "Kh_(a)"},     {3, "Kh1_(a)"}, {11, "Kh1_(a)"},
+      {5, "Küh-_(a)"}, {13, "Küh -_(a)"}, {6, "ü1-_()"},
   };
   QLineEdit box;
   CCheckField filter;
@@ -41,7 +42,8 @@ TEST(InputFilter, WorksWhileTypingAndOnlyWhereItIsSwitchedOn) {
     EXPECT_EQ(typed("a-b"), "a-b");
 
     int column = 0;
-    filter.InitializeGridColumn(&box, [&] { return column; }, 1, 2, FilterMode::Letters);
+    filter.InitializeGridColumn(
+        &box, [&] { return column; }, 1, 2, FilterMode::Letters);
     EXPECT_EQ(typed("a-b"), "a-b");
     column = 1;
     EXPECT_EQ(typed("a-b"), "ab");

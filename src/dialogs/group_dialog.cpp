@@ -1,0 +1,80 @@
+#include "dialogs/group_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "platform/db/recordset.h"
+#include "services/help.h"
+
+namespace quorvix {
+namespace {
+
+enum ActiveMode { Automatic = 0, ByVariable = 1, ByApplication = 2, Always = 4 };
+
+ComboEntries ActiveModes() {
+  return {{GetResourceText(Text::ActivationAutomatic), Automatic},
+          {GetResourceText(Text::ActivationByVariable), ByVariable},
+          {GetResourceText(Text::ActivationByApplication), ByApplication},
+          {GetResourceText(Text::ActivationAlways), Always}};
+}
+
+QLabel* Unit(Text unit) {
+  return new QLabel(GetResourceText(unit));
+}
+
+}  // namespace
+
+FGroup::FGroup(Recordset& rs, NameCaches& names, QWidget* owner)
+    : PropertyDialog(rs, owner, {Text::GroupTitle, Text::GroupInitFailed, Text::GroupWriteBackFailed},
+                     HelpContext::Groups) {
+  QFormLayout* standard = AddPage(Text::GroupStandardPage);
+  AddField(standard, "Name", Text::GroupName, TxtName);
+  AddField(standard, "UpdateRate", Text::GroupSampleTime, txtUpdateRate, Unit(Text::Milliseconds));
+  AddAccessField(standard, "AsyncRead", Text::GroupReadAccess, optReadSync, optReadAsync);
+  AddAccessField(standard, "AsyncWrite", Text::GroupWriteAccess, optWriteSync, optWriteAsync);
+  AddField(standard, "Comment", Text::GroupComment, txtComment);
+
+  QFormLayout* extended = AddPage(Text::GroupExtendedPage);
+  AddField(extended, "PercentDeadband", Text::GroupHysteresis, txtPercentDeadband, Unit(Text::Percent));
+  AddField(extended, "TimeBias", Text::GroupTimeBias, txtTimeBias, Unit(Text::Hours));
+  AddField(extended, "ActiveMode", Text::GroupActivationMode, cmbActiveMode);
+  AddField(extended, "Activation", Text::GroupControlObject, txtActivation, cmdChooseActivation);
+
+  AddField(AddForm(), "Enabled", Text::GroupActive, chkEnabled);
+
+  SetNameBox(TxtName);
+  RequireUniqueName(names, NameGroup::Grp, Text::DuplicateName);
+
+  FillComboBox(cmbActiveMode, ActiveModes());
+  On(cmbActiveMode, &QComboBox::currentIndexChanged, [this] { EnableActivation(); });
+  EnableActivation();
+}
+
+void FGroup::AddAccessField(QFormLayout* form, const QString& field, Text caption, QRadioButton* sync,
+                            QRadioButton* async) {
+  SetCaption(sync, Text::Synchronous);
+  SetCaption(async, Text::Asynchronous);
+  auto* frame = new QGroupBox;
+  auto* options = new QHBoxLayout(frame);
+  options->addWidget(sync);
+  options->addWidget(async);
+  AddWideRow(form, caption, frame);
+
+  Bind({.load = [=, this] { (rs[field].ToBool() ? async : sync)->setChecked(true); },
+        .state = [=] { return async->isChecked(); },
+        .save = [=, this] { rs.Set(field, async->isChecked()); }});
+}
+
+void FGroup::EnableActivation() {
+  const int mode = SelectedComboData(cmbActiveMode).ToInt();
+  EnableRow(txtActivation, mode == ByVariable || mode == ByApplication);
+  cmdChooseActivation->setEnabled(mode == ByVariable);
+}
+
+void EditGroup(Recordset& rs, NameCaches& names, QWidget* owner) {
+  FGroup(rs, names, owner).Edit();
+}
+
+}  // namespace quorvix

@@ -1,0 +1,166 @@
+#include "dialogs/property_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "model/data_types.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+#include "services/messages.h"
+
+namespace quorvix {
+namespace {
+
+void Report(Text what, const Error& cause) {
+  ShowMessageBox(GetResourceText(what) + "\n\n" + cause.Description());
+}
+
+Value ListedDataType(const Recordset& rs) {
+  const CombinedDataType type{rs["DataType"].ToInt(), rs["StructID"].ToInt()};
+  return rs["DataType"].IsNull() && type.StructID == 0 ? Value() : Value(type.ListValue());
+}
+
+}  // namespace
+
+PropertyDialog::PropertyDialog(Recordset& rs, QWidget* owner, const Texts& texts, int helpContext)
+    : Dialog(owner, texts.title, helpContext), rs(rs), texts(texts), row(rs.CurrentBookmark()) {}
+
+bool PropertyDialog::Edit() {
+  try {
+    Load();
+  } catch (const Error& error) {
+    Report(texts.initFailed, error);
+    return false;
+  }
+
+  if (!ShowModal()) return false;
+
+  try {
+    Save();
+  } catch (const Error& error) {
+    IgnoreFailure([this] { rs.Resync(); });
+    Report(texts.writeBackFailed, error);
+  }
+  return true;
+}
+
+void PropertyDialog::Load() {
+  ReturnToRow();
+  for (BoundControl& binding : bindings) {
+    if (binding.load) binding.load();
+    if (binding.state) binding.loaded = binding.state();
+  }
+}
+
+void PropertyDialog::Save() {
+  std::vector<BoundControl> changed;
+  std::ranges::copy_if(bindings, std::back_inserter(changed), &BoundControl::IsChanged);
+  if (changed.empty()) return;
+
+  Transaction transaction(rs.ActiveConnection());
+  ReturnToRow();
+  for (const BoundControl& binding : changed) {
+    if (binding.save) binding.save();
+  }
+  rs.Update();
+  transaction.Commit();
+}
+
+/// Reads the row anew. The recordset may have been moved by a re-query, and the row deleted by others.
+void PropertyDialog::ReturnToRow() {
+  if (!row || !rs.MoveTo(*row)) throw Error(ErrorCode::RowDeleted, "The record has been deleted");
+}
+
+void PropertyDialog::AddField(QFormLayout* form, const QString& field, Text caption, QLineEdit* txt,
+                              QWidget* beside) {
+  AddRow(form, caption, txt, beside);
+  Bind(field, txt);
+}
+
+void PropertyDialog::AddField(QFormLayout* form, const QString& field, Text caption, QComboBox* cmb,
+                              QWidget* beside) {
+  AddRow(form, caption, cmb, beside);
+  Bind({.control = cmb,
+        .load = [=, this] { SelectComboItemByData(cmb, rs[field]); },
+        .state = [=] { return SelectedComboData(cmb); },
+        .save = [=, this] { ComboItemDataToField(rs, field, cmb); }});
+}
+
+void PropertyDialog::AddField(QFormLayout* form, const QString& field, Text caption, QCheckBox* chk) {
+  AddWideRow(form, caption, chk);
+  Bind({.control = chk,
+        .load = [=, this] { chk->setChecked(rs[field].ToBool()); },
+        .state = [=] { return chk->isChecked(); },
+        .save = [=, this] { rs.Set(field, chk->isChecked()); }});
+}
+
+void PropertyDialog::AddDataTypeField(QFormLayout* form, Text caption, QComboBox* cmb) {
+  AddRow(form, caption, cmb);
+  Bind({.control = cmb,
+        .load = [=, this] { SelectComboItemByData(cmb, ListedDataType(rs)); },
+        .state = [=] { return SelectedComboData(cmb); },
+        .save =
+            [=, this] {
+              const auto type = CombinedDataType::FromListValue(SelectedComboData(cmb).ToInt());
+              rs.Set("DataType", type.DataType);
+              rs.Set("StructID", type.StructID);
+            }});
+  Bind({.save = [=] {
+    if (cmb->currentIndex() < 0) throw Error(ErrorCode::InvalidArgument, "No data type is selected");
+  }});
+}
+
+void PropertyDialog::Bind(const QString& field, QLineEdit* txt) {
+  Bind({.control = txt,
+        .load = [=, this] { FieldToTextBox(rs, field, txt); },
+        .state = [=] { return txt->text(); },
+        .save = [=, this] { TextBoxToField(rs, field, txt); }});
+}
+
+void PropertyDialog::Bind(Binding binding) {
+  bindings.push_back({std::move(binding)});
+}
+
+void PropertyDialog::SetNameBox(QLineEdit* txt) {
+  nameBox = txt;
+  const auto enableOk = [this] { CmdOk->setEnabled(!nameBox->text().trimmed().isEmpty()); };
+  On(nameBox, &QLineEdit::textChanged, enableOk);
+  enableOk();
+}
+
+void PropertyDialog::RequireUniqueName(NameCaches& names, NameGroup group, Text refusal) {
+  checkName = [=, this, &names] {
+    if (!IsChanged(nameBox)) return true;
+    // These tables have no unique index, and other programs write to them too.
+    names.NamesInGroup(rs, group);
+    return names.TestNameInGroup(nameBox->text(), group) || Refuse(refusal, nameBox);
+  };
+  Bind({.state = [this] { return nameBox->text(); },
+        .save =
+            [=, this, &names] {
+              rs.ActiveConnection().AfterCommit(
+                  [&names, group, oldName = rs.UnderlyingValue("Name").ToText(), name = nameBox->text()] {
+                    names.ChangeNameInGroup(oldName, name, group);
+                  });
+            }});
+}
+
+bool PropertyDialog::IsChanged(const QWidget* control) const {
+  return std::ranges::any_of(bindings, [&](const BoundControl& binding) {
+    return binding.control == control && binding.IsChanged();
+  });
+}
+
+void PropertyDialog::Activate() {
+  if (nameBox) Focus(nameBox);
+}
+
+bool PropertyDialog::Validate() {
+  return !checkName || checkName();
+}
+
+}  // namespace quorvix

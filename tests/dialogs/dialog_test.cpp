@@ -1,0 +1,108 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "dialogs/bit_word_dialogs.h"
+#include "platform/sdk/help_viewer.h"
+#include "services/help.h"
+#include "support/dialog_script.h"
+
+namespace quorvix {
+namespace {
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+struct TwoPages : Dialog {
+  TwoPages() : Dialog(nullptr, Text::GroupTitle, 1) {
+    AddRow(AddPage(Text::GroupStandardPage), Text::GroupName, first);
+    AddRow(AddPage(Text::GroupExtendedPage), Text::GroupComment, second);
+    AddWideRow(AddForm(), Text::GroupActive, below);
+    SetHelpContext(second, 2);
+    On(below, &QCheckBox::toggled, [] { throw Error(ErrorCode::Overflow, "Handler failed"); });
+  }
+  void Activate() override { ++activations; }
+  bool Validate() override { return second->text() != "bad" || Refuse(Text::NameInUse, second); }
+
+  QLineEdit* const first = new QLineEdit;
+  QLineEdit* const second = new QLineEdit;
+  QCheckBox* const below = new QCheckBox;
+  int activations = 0;
+};
+
+TEST(Dialog, TheKeyboardReachesEveryControlAndItsHelp) {
+  static std::vector<int> topics;
+  struct Viewer : HelpViewer {
+    void ShowContext(QWidget*, const QString&, int context) override { topics.push_back(context); }
+  };
+  RegisterComponent<Viewer>(HelpViewer::ProgId);
+
+  DialogScript script;
+  script.Expect<TwoPages>([](TwoPages& dialog) {
+    EXPECT_TRUE(dialog.first->hasFocus());
+    Press(Qt::Key_F1);
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(dialog.below->hasFocus());
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.second->hasFocus());
+    Press(Qt::Key_F1);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.first->hasFocus());
+    dialog.CmdHelp->click();
+    Press(Qt::Key_Escape);
+  });
+  EXPECT_FALSE(TwoPages().ShowModal());
+  EXPECT_THAT(topics, testing::ElementsAre(1, 2, 1));
+  CloseAllHelp();
+}
+
+TEST(Dialog, StaysOpenUntilAFreshEnterIsAccepted) {
+  DialogScript script;
+  script.Expect<TwoPages>([](TwoPages& dialog) {
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true);
+    QApplication::sendEvent(dialog.first, &held);
+    QTest::keyRelease(dialog.first, Qt::Key_Return);
+    dialog.below->click();
+    dialog.second->setText("bad");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(dialog.isVisible());
+
+    QTest::keyClicks(QApplication::focusWidget(), "good");
+    EXPECT_EQ(dialog.second->text(), "good");
+    EXPECT_EQ(dialog.tabs->currentIndex(), 1);
+    Press(Qt::Key_Return);
+  });
+  script.ExpectMessage("Handler failed");
+  script.ExpectMessage(GetResourceText(Text::NameInUse));
+
+  TwoPages dialog;
+  EXPECT_TRUE(dialog.ShowModal());
+  EXPECT_EQ(dialog.activations, 1);
+}
+
+TEST(BitWordDialogs, OnlyOkChangesTheWord) {
+  DialogScript script;
+  script.Expect<FDefaultMode>([](FDefaultMode& dialog) {
+    EXPECT_EQ(dialog.checkBoxes[2]->text(), "Beim &Start senden");
+    dialog.checkBoxes[0]->click();
+    dialog.checkBoxes[2]->click();
+    Press(Qt::Key_Return);
+  });
+  int mode = 0x100 + 16 + 1;
+  EXPECT_TRUE(EditDefaultMode(mode, nullptr));
+  EXPECT_EQ(mode, 20);
+
+  script.Expect<FItemOptions>([](FItemOptions& dialog) {
+    dialog.checkBoxes[0]->click();
+    dialog.close();
+  });
+  int options = 3;
+  EXPECT_FALSE(ShowItemOptionsDialog(options, nullptr));
+  EXPECT_EQ(options, 3);
+}
+
+}  // namespace
+}  // namespace quorvix
