@@ -22,9 +22,9 @@ struct NewTreeNode {
   QString key;
   QString count;
   QString imageKey;
-  bool IsFolder = false;  ///< a folder can be expanded before it has children
+  bool IsFolder = false;
   bool IsBranch = false;
-  bool IsRoot = false;
+  bool IsRoot = false;  ///< a root can be expanded before it has children
 };
 
 enum class NodeProperty {

@@ -1,0 +1,67 @@
+#include "studio/installation.h"
+
+#include <QDirIterator>
+#include <QLocale>
+
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/sdk/project_config.h"
+#include "platform/sdk/registry.h"
+#include "studio/project_creation.h"
+
+namespace quorvix {
+namespace {
+
+constexpr auto BuiltInFiles = ":/studio/installation";
+constexpr auto SampleName = "Sample";
+
+void MakeFolder(const QString& path) {
+  if (!QDir().mkpath(path))
+    throw Error(ErrorCode::InputOutput, QString("Could not create the folder '%1'").arg(path));
+}
+
+void RegisterDefault(const QString& keyPath, const QString& valueName, const QString& value) {
+  if (Registry::ReadRegistryValue(keyPath, valueName).isEmpty())
+    Registry::WriteRegistryValue(keyPath, valueName, value);
+}
+
+/// For values that say where the installation is, and must follow it when it is moved or copied.
+void RegisterLocation(const QString& keyPath, const QString& valueName, const QString& path) {
+  if (Registry::ReadRegistryValue(keyPath, valueName) != path)
+    Registry::WriteRegistryValue(keyPath, valueName, path);
+}
+
+void CopyBuiltInFiles(const QDir& home) {
+  const QDir builtIn(BuiltInFiles);
+  for (QDirIterator files(BuiltInFiles, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    const QString source = files.next();
+    const QFileInfo target(home, builtIn.relativeFilePath(source));
+    if (target.exists()) continue;
+    MakeFolder(target.path());
+    ReplaceFile(target.filePath(), ReadFile(source));
+  }
+}
+
+}  // namespace
+
+void SetUpInstallation() {
+  const QDir home(InstallationFolder());
+  MakeFolder(home.path());
+
+  const bool german = QLocale::system().uiLanguages().value(0).startsWith("de");
+  RegisterDefault(Registry::ProductKey, "LCID", QString::number(german ? LcidGerman : LcidEnglish));
+  RegisterLocation(Registry::CompanyKey, "Common", home.path());
+  CopyBuiltInFiles(home);
+}
+
+QString InstallSampleProject() {
+  const QString folder = QDir(InstallationFolder()).filePath("projects");
+  MakeFolder(folder);
+  RegisterLocation(Registry::SubKey(Registry::ProjectsKey, SampleName), "Path", folder);
+
+  const QString file = ProjectFileOf(SampleName);
+  if (!QFileInfo::exists(file)) CreateSampleProject(file);
+  return SampleName;
+}
+
+}  // namespace quorvix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvix {
+
+/// Gives the installation folder what it lacks: the registry's values, the language taken from the
+/// system's, and the files built in from resources/studio/installation. What is there stays as it is.
+void SetUpInstallation();
+
+/// The registered name of the user's own copy of the sample, which is made if it is missing.
+QString InstallSampleProject();
+
+}  // namespace quorvix
