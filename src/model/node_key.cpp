@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/field_codes.h"
 #include "platform/core/value.h"
 #include "services/help.h"
 
@@ -10,7 +11,6 @@ namespace quorvix {
 namespace {
 
 constexpr int PrefixLength = 4;
-constexpr int HostDriverBlobMode = 3;
 
 struct Family {
   QLatin1StringView prefix;
@@ -89,7 +89,7 @@ QString MakeStructureKey(int structureId) {
 }
 
 QString GetBlobModeKeyChar(int blobMode) {
-  return blobMode == HostDriverBlobMode ? HostDriverMark : OpcChannelMark;
+  return IsHostDriver(blobMode) ? HostDriverMark : OpcChannelMark;
 }
 
 NodeKind GetNodeKind(const QString& key) {
@@ -145,6 +145,16 @@ QString GetSeparatorFromNodeKey(const QString& key) {
   }
   const QString rest = key.mid(key.indexOf(TreeKeySeparator) + 1);
   return rest.isEmpty() ? QString(QChar(0)) : rest;
+}
+
+QString GetChannelSeparator(const QString& key) {
+  const auto parts = SplitChannelKey(key);
+  return parts ? parts->separator.toString() : QString();
+}
+
+QString GetBranchPrefix(const QString& key) {
+  const auto parts = SplitChannelKey(key);
+  return parts && parts->branchPath ? parts->branchPath->toString().append(parts->separator) : QString();
 }
 
 QString GetItemPathFromNodeKey(const QString& key) {

@@ -86,6 +86,10 @@ QString GetBlobModeFromNodeKey(const QString& key);
 /// The separator of the item names of a channel or branch. Never empty: for a channel without one, and
 /// for other nodes, it is a text that is not expected in a name.
 QString GetSeparatorFromNodeKey(const QString& key);
+/// The same, but empty where names are not cut into branches.
+QString GetChannelSeparator(const QString& key);
+/// What the names of the items below a branch begin with: its path and the separator. Empty for other nodes.
+QString GetBranchPrefix(const QString& key);
 /// The path of a branch, or the second part of a key that has two; otherwise empty.
 QString GetItemPathFromNodeKey(const QString& key);
 /// The last part of a branch's path.

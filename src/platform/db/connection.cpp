@@ -282,7 +282,7 @@ void Connection::Commit() {
 }
 
 void Connection::Rollback(size_t actionsToKeep) noexcept {
-  ++revision;
+  lastRollback = ++revision;
   commitActions.resize(actionsToKeep);
   if (depth == 1) tables.clear();  // the schema's version number goes back too
   IgnoreFailure(

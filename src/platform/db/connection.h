@@ -63,6 +63,8 @@ class Connection : Pinned {
   /// Differs after every write, begin and rollback: within a transaction, a row read at the present
   /// revision is what the file holds.
   quint64 Revision() const { return revision; }
+  /// Whether a row read at that revision may hold values that have been rolled back since.
+  bool RolledBackSince(quint64 earlierRevision) const { return earlierRevision < lastRollback; }
 
  private:
   friend class Transaction;
@@ -90,6 +92,7 @@ class Connection : Pinned {
   int schemaVersion = 0;
   int depth = 0;
   quint64 revision = 0;
+  quint64 lastRollback = 0;
   std::vector<std::function<void()>> commitActions;
   QDeadlineTimer busyWait;
   QDeadlineTimer knownBusy;

@@ -231,7 +231,7 @@ std::optional<Row> Recordset::ReadRow(Bookmark bookmark) const {
 const Row& Recordset::StoredRow() const {
   RequireOpen();
   if (!current) throw Error(ErrorCode::NoCurrentRow, QString("No current record in '%1'").arg(source.table));
-  if (!stored) {
+  if (!stored || connection.RolledBackSince(storedRevision)) {
     stored = ReadRow(*current);
     storedRevision = connection.Revision();
   }
@@ -317,7 +317,6 @@ void Recordset::Write(RecordChange change, const std::function<void()>& execute)
     execute();
     if (change != RecordChange::Update) stored.reset();
     if (RecordChangeComplete) RecordChangeComplete(change, *this);
-    // Read on demand, so that a rollback further out leaves no values here that the file lacks.
     stored.reset();
     pending.clear();
     transaction.Commit();

@@ -1,0 +1,36 @@
+#include "model/editor_state.h"
+
+#include "model/alias_function.h"
+#include "model/recordset_services.h"
+
+namespace quorvix {
+
+void EditorState::OpenDatabase(const QString& path) {
+  CloseDatabase();
+  m_dbFullPath = path;
+  try {
+    ADOOPC.Open(path);
+    ADOOPC.rstabOPCItems.Open();
+    for (Recordset* optional : {&rsTDBIUnboundEventsSimulation, &rsTDBIUnboundEventsRedundancy})
+      IgnoreFailure([&] { optional->Open(); });
+    rsFastConnection.Open();
+    CItemTexts.Init();
+
+    switchview = GetSwitchViewFromIndex(ADOOPC.OPCVars);
+    dblangs.Init(CItemTexts.rsSeek, ADOOPC.rscfgLanguages);
+    CSim.Initialize();
+  } catch (const Error&) {
+    CloseDatabase();
+    throw;
+  }
+}
+
+void EditorState::CloseDatabase() {
+  for (Recordset* table : {&rsTDBIUnboundEventsSimulation, &rsTDBIUnboundEventsRedundancy, &rsFastConnection})
+    CloseRecordset(*table, PendingChange::Save);
+  ADOOPC.Close();
+  CItemTexts.CloseIdxSystemRecordset();
+  freeNames.Forget();
+}
+
+}  // namespace quorvix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/recordset.h"
+
+namespace quorvix {
+
+struct EditorState;
+
+/// Follows the writes of `rsOPCItems` and `rstabOPCItems`. An item's index text is renamed within the write.
+/// The branch nodes of its channel follow once the write is committed, and so never show what was rolled
+/// back.
+class ItemEvents : Pinned {
+ public:
+  explicit ItemEvents(EditorState& state);
+
+ private:
+  struct CountedName {
+    QString name;
+    int count;
+  };
+
+  void ItemWillChange(RecordChange change, const Recordset& item);
+  void ItemRecordChanged(RecordChange change, const Recordset& item);
+  void CountAfterCommit(const Value& channelId, const Value& name, int count);
+  void UpdateBranchNodes();
+
+  EditorState& state;
+  std::map<int, std::vector<CountedName>> committed;  ///< by channel
+};
+
+}  // namespace quorvix

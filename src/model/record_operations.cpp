@@ -1,0 +1,146 @@
+#include "model/record_operations.h"
+
+#include "model/editor_state.h"
+#include "model/node_key.h"
+#include "services/texts.h"
+
+namespace quorvix {
+namespace {
+
+/// The channel or structure shown, provided that the file still has it.
+int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& table) {
+  const int id = GetIDFromNodeKey(state.PID);
+  if (GetNodeKeyPrefix(state.PID) != keyPrefix ||
+      !state.ADOOPC.OPCVars.QueryRow("SELECT 1 FROM " + table + " WHERE ID = ?", {id})) {
+    throw Error(ErrorCode::NotFound, QString("The node shown has no record in '%1'").arg(table));
+  }
+  return id;
+}
+
+NameScope ShownChannel(EditorState& state) {
+  return {"TpdbItems", "DeviceID", ShownParent(state, ChannelPrefix, "TpdbDevices")};
+}
+
+NameScope ShownStructure(EditorState& state) {
+  return {"TpdbStructMembers", "ParentID", ShownParent(state, StructurePrefix, "TpdbStructDefs")};
+}
+
+QString CopyName(const QString& name, int attempt) {
+  if (attempt == 0) return name;
+  if (attempt == 1) return GetResourceText(Text::CopyOf) + name;
+  return GetResourceText(Text::NumberedCopyStart) + QString::number(attempt) +
+         GetResourceText(Text::NumberedCopyEnd) + name;
+}
+
+/// Adds a copy of the current row to the scope, and makes it current. The name goes into all name fields.
+void CopyRow(EditorState& state, Recordset& rows, const NameScope& scope, const QStringList& nameFields,
+             const FreeNames::Series& names) {
+  const int textId = TextIdOf(rows).ToInt();
+  FieldValues values = GetRecordArrays(rows, {"ID"});
+  state.freeNames.AddUnderFreeName(scope, names, [&](const QString& name) {
+    for (auto& [field, value] : values) {
+      if (field == scope.parentField) value = scope.parentId;
+      if (nameFields.contains(field)) value = name;
+      if (textId != 0 && field == u"TextID") value = 0;
+    }
+    rows.AddNew(values);
+  });
+  if (textId != 0) rows.Update({{"TextID", state.CItemTexts.CopyItemText(TextOwner::Of(rows), textId)}});
+}
+
+int ConnectToDefaultGroup(Recordset& item) {
+  const int id = static_cast<int>(*item.CurrentBookmark());
+  item.ActiveConnection().Execute(
+      QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)"), {DefaultGroup, id});
+  return id;
+}
+
+Recordset& OpenItems(EditorState& state) {
+  Recordset& items = state.ADOOPC.rsOPCItems;
+  if (!items.IsOpen()) items.Open();
+  return items;
+}
+
+void DeleteItemRows(EditorState& state, Bookmark itemId) {
+  if (Recordset& items = OpenItems(state); items.MoveTo(itemId)) {
+    state.CItemTexts.DeleteItemText(TextIdOf(items));
+    items.Delete();
+  }
+  for (const Recordset* table : {&state.rsFastConnection, &state.rsTDBIUnboundEventsSimulation,
+                                 &state.rsTDBIUnboundEventsRedundancy}) {
+    if (table->IsOpen())
+      state.ADOOPC.OPCVars.Execute("DELETE FROM " + table->GetSource().table + " WHERE ItemID = ?", {itemId});
+  }
+}
+
+}  // namespace
+
+int AddItem(EditorState& state, const FieldValues& values) {
+  Recordset& items = OpenItems(state);
+  Transaction transaction(state.ADOOPC.OPCVars);
+  items.AddNew(values);
+  const int id = ConnectToDefaultGroup(items);
+  transaction.Commit();
+  return id;
+}
+
+int AddNewItem(EditorState& state) {
+  const QString prefix = GetBranchPrefix(state.PID);
+  int id = 0;
+  state.freeNames.AddRun(std::array{ShownChannel(state)}, [&](const NameScope& channel) {
+    state.freeNames.AddUnderFreeName(
+        channel, [&](int number) { return prefix + QString::number(number); },
+        [&](const QString& name) {
+          id = AddItem(state, {{"Name", name}, {"ItemAccess", name}, {"DeviceID", channel.parentId}});
+        });
+  });
+  return id;
+}
+
+void PasteItems(EditorState& state, const std::vector<IdNameEntry>& items) {
+  const NameScope channel = ShownChannel(state);
+  const QString prefix = GetBranchPrefix(state.PID);
+  const QStringList nameFields =
+      state.switchview == AliasOn ? QStringList{"Name"} : QStringList{"Name", "ItemAccess"};
+  Recordset& rows = OpenItems(state);
+  state.freeNames.AddRun(items, [&](const IdNameEntry& item) {
+    if (!rows.MoveTo(item.ID)) return;
+    CopyRow(state, rows, channel, nameFields,
+            [&](int attempt) { return prefix + CopyName(item.Name, attempt); });
+    ConnectToDefaultGroup(rows);
+  });
+}
+
+void PasteStructMembers(EditorState& state, const std::vector<int>& memberIds) {
+  const NameScope structure = ShownStructure(state);
+  Recordset& rows = OpenRecordset(state.ADOOPC.rsOPCStructMembers);
+  state.freeNames.AddRun(memberIds, [&](int memberId) {
+    if (rows.MoveTo(memberId))
+      CopyRow(state, rows, structure, {"Name"}, std::bind_front(CopyName, rows["Name"].ToText()));
+  });
+}
+
+void DeleteItem(EditorState& state, int itemId) {
+  DeleteItems(state, {itemId});
+}
+
+void DeleteItems(EditorState& state, const BookmarkList& itemIds) {
+  WriteRun(state.ADOOPC.OPCVars, itemIds, [&](Bookmark itemId) { DeleteItemRows(state, itemId); });
+}
+
+void DeleteAllItems(EditorState& state) {
+  const auto itemIds = state.ADOOPC.rsOPCItems.Bookmarks();
+  DeleteItems(state, *itemIds);
+}
+
+FieldValues GetRecordArrays(const Recordset& row, const QStringList& excluded) {
+  FieldValues values;
+  values.reserve(row.Fields().size());
+  for (int position = 0; const FieldInfo& field : row.Fields()) {
+    if (!excluded.contains(field.name)) values.push_back({field.name, row.ValueAt(position)});
+    ++position;
+  }
+  return values;
+}
+
+}  // namespace quorvix

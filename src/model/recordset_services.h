@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/db/recordset.h"
+
+namespace quorvix {
+
+struct IdNameEntry {
+  int ID = 0;
+  QString Name;
+};
+
+/// Opens the recordset when it is closed, and clears its filter. No row is current afterwards, and none has
+/// been read: this is the one to call before Find, Seek, MoveTo or AddNew.
+Recordset& OpenRecordset(Recordset& recordset);
+/// As OpenRecordset, and answer whether there is a row to stand on.
+bool OpenRecordsetMoveFirst(Recordset& recordset);
+bool OpenRecordsetMoveLast(Recordset& recordset);
+
+enum class PendingChange { Drop, Save };
+
+/// Never fails: a change that cannot be saved is dropped.
+void CloseRecordset(Recordset& recordset, PendingChange change = PendingChange::Drop);
+
+/// The "ID" and "Name" of every row, in the recordset's order.
+std::vector<IdNameEntry> ListRecords(Recordset& recordset);
+
+/// The item field by the key field, of the rows whose field has the value; of all rows if no field is named.
+/// A key that occurs twice is a failure.
+std::map<QString, Value, IgnoreCase> SelectRecordsWhere(Connection& connection, const QString& table,
+                                                        const QString& field, const Value& value,
+                                                        const QString& keyField, const QString& itemField);
+
+}  // namespace quorvix
