@@ -1,8 +1,8 @@
 -- The sample plant, added to an empty project: a boiler house, a bottling line and a weighbridge.
 
 INSERT INTO TpdbDevices (ID, Name, ShortDescriptor, HierarchBrowseSeparator, BlobMode, ProgID, ProgIDConfigTool, Comment) VALUES
-  (1, 'BoilerHouse', 'Steam supply', '.', 0, 'Brenntal.BoilerHouse.1', '', 'Two boilers and their feed water'),
-  (2, 'Packaging', 'Bottling line', '.', 2, 'Brenntal.Packaging.1', 'Brenntal.AddressConfig', 'Filler, labeller and palletiser'),
+  (1, 'BoilerHouse', 'Steam supply', '.', 2, 'Brenntal.BoilerHouse.1', '', 'Two boilers and their feed water'),
+  (2, 'Packaging', 'Bottling line', '.', 0, 'Brenntal.Packaging.1', 'Brenntal.AddressConfig', 'Filler, labeller and palletiser'),
   (3, 'Weighbridge', 'Gate 1', '', 3, '<1>SerialLink', '', 'Lorry scale on a serial line');
 
 INSERT INTO TpdbGroups (ID, Name, UpdateRate, AsyncRead, PercentDeadband, ActiveMode, Activation, Comment) VALUES
