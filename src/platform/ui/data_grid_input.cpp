@@ -1,0 +1,309 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "platform/ui/data_grid.h"
+#include "platform/ui/event_entry.h"
+#include "platform/ui/value_popup.h"
+
+namespace quorvix {
+namespace {
+
+bool IsModifier(int key) {
+  return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr ||
+         key == Qt::Key_Mode_switch || key == Qt::Key_Super_L || key == Qt::Key_Super_R ||
+         (key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay);
+}
+
+bool IsEnter(const KeyStroke& key) {
+  return key.KeyCode == Qt::Key_Return || key.KeyCode == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void DataGrid::ConnectInput() {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  editBox->installEventFilter(this);
+
+  for (GridSplit* split : splits) {
+    split->viewport()->installEventFilter(this);
+    split->verticalHeader()->viewport()->installEventFilter(this);
+    split->CornerClicked = [this] {
+      RunHandler([this] {
+        if (CommitEdit()) SelectAll();
+      });
+    };
+    split->LayoutChanged = [this, split] {
+      if (split != splits.back()) FitFixedSplit();
+      PlaceEditBox();
+    };
+  }
+
+  popup->Chosen = [this](int entry, int step) {
+    RunHandler([&] {
+      if (CommitValue(Column(Col()).ValueItems.items.at(entry).value) && step != 0) StepCell(step);
+    });
+  };
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editBox) {
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      // Later, since a message box must not open in the middle of a focus change.
+      QTimer::singleShot(0, this, [this] {
+        if (!editBox->isHidden() && !editBox->hasFocus()) RunHandler([this] { CommitEdit(); });
+      });
+    }
+    return false;
+  }
+
+  const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (!mouse) return false;
+  for (GridSplit* split : splits) {
+    const bool onSelector = watched == split->verticalHeader()->viewport();
+    if (onSelector || watched == split->viewport())
+      RunHandler([&] { HandleMouse(*split, onSelector, *mouse); });
+  }
+  return true;
+}
+
+/// Tab goes from cell to cell, and so arrives as a key.
+bool DataGrid::focusNextPrevChild(bool) {
+  return false;
+}
+
+void DataGrid::focusInEvent(QFocusEvent*) {
+  Repaint();
+}
+
+void DataGrid::focusOutEvent(QFocusEvent*) {
+  Repaint();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+  bool handled = true;
+  RunHandler([&] { handled = HandleKey(*event); });
+  event->setAccepted(handled);
+}
+
+void DataGrid::keyReleaseEvent(QKeyEvent* event) {
+  KeyStroke key{event->key(), event->modifiers()};
+  if (KeyUp && !EditActive()) RunHandler([&] { KeyUp(key); });
+  event->ignore();
+}
+
+/// A character composed with a dead key starts an edit like any other.
+void DataGrid::inputMethodEvent(QInputMethodEvent* event) {
+  const QString text = event->commitString();
+  if (!text.isEmpty() && !EditActive()) RunHandler([&] { HandleEditKey({}, text); });
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Keyboard) RunHandler([this] { OpenContextMenuAtCell(); });
+}
+
+void DataGrid::OpenContextMenuAtCell() {
+  const GridSplit& split = SplitOf(Col());
+  const QPoint corner = split.visualRect(CurrentCell()).bottomLeft();
+  if (ContextMenu) ContextMenu(split.viewport()->mapToGlobal(corner));
+}
+
+bool DataGrid::HandleKey(const QKeyEvent& event) {
+  if (IsModifier(event.key())) return false;
+  KeyStroke key{event.key(), event.modifiers() & ~Qt::KeypadModifier};
+
+  if (EditActive()) {
+    if (key.Is(Qt::Key_Escape)) {
+      CloseEditBox();
+      return true;
+    }
+    if (!CommitEdit() || IsEnter(key)) return true;
+  }
+
+  if (KeyDown) KeyDown(key);
+  if (key.IsConsumed() && event.key() != 0) return true;
+
+  if (key.KeyCode == Qt::Key_Tab || key.KeyCode == Qt::Key_Backtab) {
+    if (key.Shift & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool forward = key.Is(Qt::Key_Tab);
+    if (!StepCell(forward ? 1 : -1) && Update()) QFrame::focusNextPrevChild(forward);
+  } else if (key.Is(Qt::Key_A, Qt::ControlModifier)) {
+    SelectAll();
+  } else if (key.Is(Qt::Key_F10, Qt::ShiftModifier)) {
+    OpenContextMenuAtCell();
+  } else {
+    return HandleMoveKey(key) || HandleEditKey(key, event.text());
+  }
+  return true;
+}
+
+bool DataGrid::HandleMoveKey(const KeyStroke& key) {
+  const std::vector<int> visible = VisibleColumns();
+  if (rows->empty() || visible.empty() || key.Shift.testFlag(Qt::AltModifier)) return false;
+
+  const bool control = key.Shift.testFlag(Qt::ControlModifier);
+  const int page = std::max(1, ScrollingSplit().verticalScrollBar()->pageStep());
+  const int lastRow = RowCount() - 1;
+  const int lastPlace = static_cast<int>(visible.size()) - 1;
+  const int startRow = std::max(0, CurrentRow());
+  int row = startRow;
+  int place = static_cast<int>(std::ranges::find(visible, Col()) - visible.begin());
+
+  // clang-format off
+  switch (key.KeyCode) {
+    case Qt::Key_Up:       row = control ? 0 : row - 1; break;
+    case Qt::Key_Down:     row = control ? lastRow : row + 1; break;
+    case Qt::Key_PageUp:   row = control ? 0 : row - page; break;
+    case Qt::Key_PageDown: row = control ? lastRow : row + page; break;
+    case Qt::Key_Left:     place = control ? 0 : place - 1; break;
+    case Qt::Key_Right:    place = control ? lastPlace : place + 1; break;
+    case Qt::Key_Home:     (control ? row : place) = 0; break;
+    case Qt::Key_End:      control ? row = lastRow : place = lastPlace; break;
+    default:               return false;
+  }
+  // clang-format on
+
+  const bool vertical = row != startRow;
+  row = std::clamp(row, 0, lastRow);
+  if (vertical && key.Shift.testFlag(Qt::ShiftModifier)) {
+    ExtendSelectionTo(row);
+  } else if (GoTo(row, visible[std::clamp(place, 0, lastPlace)]) && vertical && row == startRow) {
+    Update();  // the first and the last row cannot be left in this direction
+  }
+  return true;
+}
+
+bool DataGrid::HandleEditKey(const KeyStroke& key, const QString& text) {
+  if (!CanEdit()) return false;
+  const ValueList& values = Column(Col()).ValueItems;
+  const bool takesText = !values.DropsDown() || values.allowsOthers;
+
+  if (values.presentation == Presentation::CheckBox) {
+    if (!key.Is(Qt::Key_Space)) return false;
+    BeginEdit(text);
+  } else if (key.Is(Qt::Key_F4) || key.Is(Qt::Key_Down, Qt::AltModifier)) {
+    PressButton();
+  } else if (key.Is(Qt::Key_F2)) {
+    BeginEdit(std::nullopt);
+  } else if (takesText && (key.Is(Qt::Key_Backspace) || key.Is(Qt::Key_Delete))) {
+    BeginEdit(QString());
+  } else if (!text.isEmpty() && text.front().isPrint() &&
+             !(key.Shift & (Qt::ControlModifier | Qt::AltModifier))) {
+    BeginEdit(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void DataGrid::HandleMouse(GridSplit& split, bool onSelector, const QMouseEvent& event) {
+  const int row = split.rowAt(event.pos().y());
+  const bool left = event.button() == Qt::LeftButton;
+
+  if (event.type() == QEvent::MouseButtonRelease) {
+    draggingRows = false;
+  } else if (event.type() == QEvent::MouseMove) {
+    // Above or below the rows on screen, the selection grows by one row with each move.
+    const int y = event.pos().y();
+    const int target = y < 0 ? split.rowAt(0) - 1 : row < 0 ? CurrentRow() + 1 : row;
+    if (draggingRows && event.buttons() == Qt::LeftButton && target >= 0 && target < RowCount() &&
+        target != CurrentRow()) {
+      ExtendSelectionTo(target);
+    }
+  } else {
+    const bool taken = CommitEdit();
+    setFocus(Qt::MouseFocusReason);
+    if (!taken) return;
+
+    if (event.button() == Qt::RightButton) {
+      const int column = onSelector ? -1 : split.columnAt(event.pos().x());
+      if (row >= 0 && !GoTo(row, column >= 0 ? column : Col())) return;
+      if (ContextMenu) ContextMenu(event.globalPosition().toPoint());
+    } else if (!left || row < 0) {
+      return;
+    } else if (onSelector && event.type() == QEvent::MouseButtonDblClick) {
+      if (SelectorDblClick) SelectorDblClick();
+    } else if (onSelector || (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+      ClickSelector(row, event.modifiers());
+    } else {
+      ClickCell(split, event);
+    }
+  }
+}
+
+void DataGrid::ClickCell(GridSplit& split, const QMouseEvent& event) {
+  const QModelIndex cell = split.indexAt(event.pos());
+  if (!cell.isValid()) return;
+  const bool onButton = split.ButtonRect(cell).contains(event.pos());
+  if (!GoTo(cell.row(), cell.column())) return;
+
+  const bool isCheckBox = Column(Col()).ValueItems.presentation == Presentation::CheckBox;
+  if (onButton) {
+    PressButton();
+  } else if (isCheckBox || event.type() == QEvent::MouseButtonDblClick) {
+    BeginEdit(std::nullopt);
+  }
+}
+
+void DataGrid::ClickSelector(int row, Qt::KeyboardModifiers modifiers) {
+  if (modifiers.testFlag(Qt::ShiftModifier)) {
+    ExtendSelectionTo(row);
+    return;
+  }
+  if (!MoveToRow(row) || !CurrentBookmark()) return;
+
+  const Bookmark clicked = *CurrentBookmark();
+  if (!modifiers.testFlag(Qt::ControlModifier)) ClearSelection();
+  draggingRows = !selection.Contains(clicked);
+  draggingRows ? selection.Add(clicked) : selection.Remove(clicked);
+  anchor.reset();
+  if (RowColChange) RowColChange();
+}
+
+/// The user's move. Going to a row that is not selected ends the selection.
+bool DataGrid::GoTo(int row, int column) {
+  const std::optional<Bookmark> before = CurrentBookmark();
+  if (!CommitEdit() || !MoveToRow(row) || !SetCol(column)) return false;
+
+  if (const std::optional<Bookmark> now = CurrentBookmark(); now && now != before) {
+    if (!selection.Contains(*now)) ClearSelection();
+    anchor.reset();
+  }
+  if (RowColChange) RowColChange();
+  return true;
+}
+
+/// Selects the rows from where the range began, besides those that were selected then.
+void DataGrid::ExtendSelectionTo(int row) {
+  const std::optional<Bookmark> start = anchor ? anchor : CurrentBookmark();
+  if (!start || !MoveToRow(row)) return;
+  if (!anchor) selectedBeforeRange = SelBookmarks();
+  anchor = start;
+
+  const int first = RowOf(*start);
+  const int last = CurrentRow();
+  if (first < 0 || last < 0) return;
+  selection.Clear();
+  for (const Bookmark earlier : selectedBeforeRange) selection.Add(earlier);
+  for (int i = 0; i <= std::abs(last - first); ++i)
+    selection.Add(RowBookmark(last < first ? first - i : first + i));
+  if (RowColChange) RowColChange();
+}
+
+/// To the next or previous cell, over the ends of the rows. False at either end of the grid.
+bool DataGrid::StepCell(int step) {
+  const std::vector<int> visible = VisibleColumns();
+  if (!CurrentCell().isValid()) return false;
+
+  const auto width = std::ssize(visible);
+  const auto cell = CurrentRow() * width + (std::ranges::find(visible, Col()) - visible.begin()) + step;
+  if (cell < 0 || cell >= RowCount() * width) return false;
+  GoTo(static_cast<int>(cell / width), visible[cell % width]);
+  return true;
+}
+
+}  // namespace quorvix
