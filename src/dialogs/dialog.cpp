@@ -122,6 +122,8 @@ void Dialog::AddRow(QFormLayout* form, Text caption, QWidget* control, QWidget* 
     form->addRow(label, control);
     return;
   }
+  // Short units take the room of a small button, so that the controls before them end in one line.
+  beside->setMinimumWidth(control->sizeHint().height());
   auto* pair = new QHBoxLayout;
   pair->addWidget(control, 1);
   pair->addWidget(beside);

@@ -5,20 +5,19 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "model/field_codes.h"
 #include "platform/db/recordset.h"
 #include "services/help.h"
 
 namespace quorvix {
 namespace {
 
-enum ActiveMode { Automatic = 0, ByVariable = 1, ByApplication = 2, Always = 4 };
-
-ComboEntries ActiveModes() {
-  return {{GetResourceText(Text::ActivationAutomatic), Automatic},
-          {GetResourceText(Text::ActivationByVariable), ByVariable},
-          {GetResourceText(Text::ActivationByApplication), ByApplication},
-          {GetResourceText(Text::ActivationAlways), Always}};
-}
+constexpr std::pair<ActiveMode, Text> ActiveModes[] = {
+    {ActiveMode::Automatic, Text::ActivationAutomatic},
+    {ActiveMode::ControlVariable, Text::ActivationByVariable},
+    {ActiveMode::Application, Text::ActivationByApplication},
+    {ActiveMode::Always, Text::ActivationAlways},
+};
 
 QLabel* Unit(Text unit) {
   return new QLabel(GetResourceText(unit));
@@ -47,7 +46,7 @@ FGroup::FGroup(Recordset& rs, NameCaches& names, QWidget* owner)
   SetNameBox(TxtName);
   RequireUniqueName(names, NameGroup::Grp, Text::DuplicateName);
 
-  FillComboBox(cmbActiveMode, ActiveModes());
+  FillComboBox(cmbActiveMode, ComboEntriesOf(ActiveModes));
   On(cmbActiveMode, &QComboBox::currentIndexChanged, [this] { EnableActivation(); });
   EnableActivation();
 }
@@ -68,9 +67,9 @@ void FGroup::AddAccessField(QFormLayout* form, const QString& field, Text captio
 }
 
 void FGroup::EnableActivation() {
-  const int mode = SelectedComboData(cmbActiveMode).ToInt();
-  EnableRow(txtActivation, mode == ByVariable || mode == ByApplication);
-  cmdChooseActivation->setEnabled(mode == ByVariable);
+  const auto mode = static_cast<ActiveMode>(SelectedComboData(cmbActiveMode).ToInt());
+  EnableRow(txtActivation, mode == ActiveMode::ControlVariable || mode == ActiveMode::Application);
+  cmdChooseActivation->setEnabled(mode == ActiveMode::ControlVariable);
 }
 
 void EditGroup(Recordset& rs, NameCaches& names, QWidget* owner) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/data_types.h"
+#include "model/editor_state.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "services/messages.h"
@@ -112,6 +113,20 @@ void PropertyDialog::AddDataTypeField(QFormLayout* form, Text caption, QComboBox
   Bind({.save = [=] {
     if (cmb->currentIndex() < 0) throw Error(ErrorCode::InvalidArgument, "No data type is selected");
   }});
+}
+
+void PropertyDialog::AddIndexTextField(QFormLayout* form, Text caption, QLineEdit* txt, EditorState& state) {
+  AddRow(form, caption, txt);
+  CIndexTexts& indexTexts = state.CItemTexts;
+  const int lcid = state.dblangs.actualLCID;
+  EnableRow(txt, indexTexts.bInit);
+  Bind({.control = txt,
+        .load = [=, this, &indexTexts] { txt->setText(indexTexts.ReadText(rs, lcid)); },
+        .state = [=] { return txt->text(); },
+        .save =
+            [=, this, &indexTexts] {
+              rs.Set("TextID", indexTexts.ChangeItemText(TextOwner::Of(rs), TextIdOf(rs), txt->text(), lcid));
+            }});
 }
 
 void PropertyDialog::Bind(const QString& field, QLineEdit* txt) {

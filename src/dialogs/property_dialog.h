@@ -10,6 +10,8 @@ class QCheckBox;
 
 namespace quorvix {
 
+struct EditorState;
+
 /// A dialog on the current row of a recordset. Its constructor lists each field once, with its caption
 /// and its control; Edit walks that list to fill the controls and to write them back.
 ///
@@ -48,6 +50,8 @@ class PropertyDialog : public Dialog {
   void AddField(QFormLayout* form, const QString& field, Text caption, QCheckBox* chk);
   /// For "DataType" and "StructID" together. The write-back fails if no entry is selected.
   void AddDataTypeField(QFormLayout* form, Text caption, QComboBox* cmb);
+  /// For the index text of an item or member, in the project language that is selected. Comes after "Name".
+  void AddIndexTextField(QFormLayout* form, Text caption, QLineEdit* txt, EditorState& state);
 
   /// For a control that the dialog places itself.
   void Bind(const QString& field, QLineEdit* txt);

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "dialogs/choose_button.h"
+#include "model/field_codes.h"
 #include "platform/db/recordset.h"
 #include "services/help.h"
 
@@ -12,7 +13,8 @@ FUnitClass::FUnitClass(Recordset& rs, NameCaches& names, QWidget* owner)
     : PropertyDialog(rs, owner,
                      {Text::UnitClassTitle, Text::UnitClassInitFailed, Text::UnitClassWriteBackFailed},
                      HelpContext::UnitClasses) {
-  const bool isViewClass = rs.HasCurrentRow() && rs["SwitchType"].ToBool();
+  const bool isViewClass =
+      rs.HasCurrentRow() && static_cast<UnitClassKind>(rs["SwitchType"].ToInt()) != UnitClassKind::Process;
   if (!isViewClass) cmdChooseVar = NewVariableButton(txtSwitch, VariableFilter::Numeric);
 
   QFormLayout* form = AddForm();

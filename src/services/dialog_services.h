@@ -22,6 +22,15 @@ struct ComboEntry {
 };
 using ComboEntries = std::vector<ComboEntry>;
 
+/// The entries for a table of codes and their captions.
+template <typename Code, size_t Count>
+ComboEntries ComboEntriesOf(const std::pair<Code, Text> (&table)[Count]) {
+  ComboEntries entries;
+  for (const auto& [code, caption] : table)
+    entries.push_back({GetResourceText(caption), static_cast<int>(code)});
+  return entries;
+}
+
 /// Replaces the entries, and selects as SelectComboItemByData does.
 void FillComboBox(QComboBox* cmb, const ComboEntries& entries, const Value& selectedData = {});
 /// Selects the first entry with that number; nothing for Null or for a number that no entry has.

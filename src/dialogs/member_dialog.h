@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "dialogs/property_dialog.h"
+
+namespace quorvix {
+
+/// What the member grid offers in its columns, so that the dialog offers the same.
+struct MemberLists {
+  ComboEntries dataTypes;
+  ComboEntries processUnitClasses;
+  ComboEntries viewUnitClasses;
+};
+
+class FStructMember : public PropertyDialog {
+ public:
+  FStructMember(Recordset& rs, EditorState& state, const MemberLists& lists, QWidget* owner);
+
+  QLineEdit* const TxtName = new QLineEdit;
+  QLineEdit* const txtOrderNum = new QLineEdit;
+  QComboBox* const cmbDataType = new QComboBox;
+  QLineEdit* const txtItemText = new QLineEdit;
+  QLineEdit* const txtComment = new QLineEdit;
+  QLineEdit* const txtMaxVal = new QLineEdit;
+  QLineEdit* const txtMinVal = new QLineEdit;
+  QLineEdit* const txtDefaultVal = new QLineEdit;
+  QComboBox* const cmbUnitClassIDItemDependent = new QComboBox;
+  QComboBox* const cmbUnitClassIDDisplayDependent = new QComboBox;
+  QLineEdit* const txtFieldSize = new QLineEdit;
+
+ private:
+  bool Validate() override;
+  bool StructureHasMember(const QString& name) const;
+
+  Value structureId;
+};
+
+/// Lets the user edit the structure member on which the recordset stands.
+void EditStructMember(Recordset& rs, EditorState& state, const MemberLists& lists, QWidget* owner);
+
+}  // namespace quorvix
