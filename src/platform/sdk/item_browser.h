@@ -39,7 +39,8 @@ constexpr int StoredDataType(int serverType) {
 struct ItemBrowserSetup {
   OPCServerAddress Server;
   /// With aliases, a new item is named by its branches and its leaf, joined by the separator; where one of
-  /// them holds the separator itself, the substitute takes its place. Without, its name is its ItemID.
+  /// them holds the separator itself, the substitute takes its place. Without aliases, and on a flat server,
+  /// its name is its ItemID.
   bool UseAliases = false;
   QChar BrowseSeparator = '.';
   QString SeparatorSubstitute = "__";

@@ -18,6 +18,8 @@ struct OPCServerAddress {
   /// Fails for a "<" without its ">".
   static OPCServerAddress Parse(const QString& text);
   QString ToText() const;
+
+  bool operator==(const OPCServerAddress&) const = default;
 };
 
 enum class OPCServerState { Running = 1, Failed, NoConfiguration, Suspended, Test };
