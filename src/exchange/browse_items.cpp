@@ -12,10 +12,11 @@ constexpr int PauseMs = 500;
 constexpr int PausesPerQuestion = 10;
 
 bool AskToKeepWaiting(OPCServerState state) {
-  const Text reason = state == OPCServerState::NoConfiguration ? Text::ServerNotConfigured : Text::ServerSuspended;
+  const Text reason =
+      state == OPCServerState::NoConfiguration ? Text::ServerNotConfigured : Text::ServerSuspended;
   const QString question = GetResourceText(Text::ServerSilent) + "\r\n(" + GetResourceText(reason) + ')';
-  return ShowMessageBox(question, {.icon = QMessageBox::Question, .buttons = QMessageBox::Yes | QMessageBox::No}) ==
-         QMessageBox::Yes;
+  return ShowMessageBox(question, {.icon = QMessageBox::Question,
+                                   .buttons = QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
 }
 
 void ReportConnectFailure(const Error& error) {
@@ -91,7 +92,8 @@ void CBrowseItems::BrowseBranch(const QString& path) {
 
 CBrowseItem CBrowseItems::GetItemInfo(const QString& leaf) {
   const QString itemId = browser->GetItemID(leaf);
-  const std::vector<Value> values = server->GetItemProperties(itemId, {OPCProperty::DataType, OPCProperty::AccessRights});
+  const std::vector<Value> values =
+      server->GetItemProperties(itemId, {OPCProperty::DataType, OPCProperty::AccessRights});
   const int type = values[0].ToInt();
   CBrowseItem item{.Name = leaf,
                    .ItemAccess = itemId,
@@ -104,7 +106,8 @@ CBrowseItem CBrowseItems::GetItemInfo(const QString& leaf) {
 
 void CBrowseItems::Add(CBrowseItem item) {
   CBrowseItem*& entry = itemsByFoldedId[item.ItemAccess.toCaseFolded()];
-  if (entry) throw Error(ErrorCode::KeyInUse, QString("The ItemID '%1' is already in the list").arg(item.ItemAccess));
+  if (entry)
+    throw Error(ErrorCode::KeyInUse, QString("The ItemID '%1' is already in the list").arg(item.ItemAccess));
   entry = &items.emplace_back(std::move(item));
 }
 
@@ -124,10 +127,9 @@ void CBrowseItems::MarkOutExistingItems(const Recordset& rs) {
     CBrowseItem* item = Item(row["Name"].ToText());
     if (!item) return;
     item->IsIn = true;
-    item->IsInconsistent = item->DataType != row["DataType"].ToInt() ||
-                           item->AccessRights != row["AccessRights"].ToInt() ||
-                           item->AccessPath != row["AccessPath"].ToText() ||
-                           item->fieldsize != row["FieldSize"].ToInt();
+    item->IsInconsistent =
+        item->DataType != row["DataType"].ToInt() || item->AccessRights != row["AccessRights"].ToInt() ||
+        item->AccessPath != row["AccessPath"].ToText() || item->fieldsize != row["FieldSize"].ToInt();
   });
 }
 

@@ -96,7 +96,9 @@ void CBrowseItems::ColoredRecursivTree(BrowseNode& nodOPCNode, QRgb SollColor, Q
 }
 
 void CBrowseItems::CheckedRecursivTree(BrowseNode& nodOPCNode, QRgb SollBackColor, QRgb DefaultBackColor) {
-  const auto isMarked = [&](const BrowseNode& child) { return child.Checked() || child.BackColor() == SollBackColor; };
+  const auto isMarked = [&](const BrowseNode& child) {
+    return child.Checked() || child.BackColor() == SollBackColor;
+  };
   for (BrowseNode* node = nodOPCNode.Parent(); node; node = node->Parent()) {
     const bool checked = std::ranges::all_of(node->Children(), &BrowseNode::Checked);
     const bool partly = !checked && std::ranges::any_of(node->Children(), isMarked);

@@ -4,7 +4,8 @@
 
 namespace quorvix {
 
-BrowseNode::BrowseNode(QString key, const QString& text) : QTreeWidgetItem(QStringList(text)), key(std::move(key)) {}
+BrowseNode::BrowseNode(QString key, const QString& text)
+    : QTreeWidgetItem(QStringList(text)), key(std::move(key)) {}
 
 void BrowseNode::SetCheckMark(bool isChecked, QRgb newBackColor) {
   checked = isChecked;

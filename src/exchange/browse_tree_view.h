@@ -26,8 +26,9 @@ class BrowseNode : public QTreeWidgetItem {
 
   BrowseNode* Parent() const { return static_cast<BrowseNode*>(parent()); }
   auto Children() const {
-    return std::views::iota(0, childCount()) |
-           std::views::transform([this](int row) -> BrowseNode& { return *static_cast<BrowseNode*>(child(row)); });
+    return std::views::iota(0, childCount()) | std::views::transform([this](int row) -> BrowseNode& {
+             return *static_cast<BrowseNode*>(child(row));
+           });
   }
 
   bool Checked() const { return checked; }

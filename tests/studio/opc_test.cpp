@@ -77,7 +77,8 @@ class ItemBrowser : public testing::Test {
   }
 
   void Browse(BrowsedItems existing, bool useAliases = true) {
-    browser->SetUp({.Server = {.progId = "Plant.1"}, .UseAliases = useAliases, .ExistingItems = std::move(existing)});
+    browser->SetUp(
+        {.Server = {.progId = "Plant.1"}, .UseAliases = useAliases, .ExistingItems = std::move(existing)});
     browser->StartBrowse();
   }
 
@@ -129,7 +130,8 @@ TEST_F(ItemBrowser, HoldsTheServerAgainstTheProject) {
 TEST_F(ItemBrowser, NamesNewItems) {
   Browse({{"Elsewhere", "PUMP"}});
   Toggle("");
-  EXPECT_THAT(Names(browser->NewItems()), ElementsAre("Tank.Valve.Open", "Tank.Level", "Tank.Curve", "Pump_2", "V1__2"));
+  EXPECT_THAT(Names(browser->NewItems()),
+              ElementsAre("Tank.Valve.Open", "Tank.Level", "Tank.Curve", "Pump_2", "V1__2"));
 
   Browse({}, false);
   Toggle("Tank/Level");
@@ -182,7 +184,8 @@ TEST(ServerList, ProposesAServerAndAnswersTheChosenOne) {
   list->NoteChosenServer("PC7", "Plant.");
   script.Expect([](QDialog& dialog) { QTest::keyClick(dialog.findChild<QTreeWidget*>(), Qt::Key_Return); });
   EXPECT_TRUE(list->ShowBrowser(nullptr));
-  EXPECT_THAT((QStringList{list->ChosenProgID, list->ChosenComputer, list->ServerDescription, list->ConfigToolProgID}),
+  EXPECT_THAT((QStringList{list->ChosenProgID, list->ChosenComputer, list->ServerDescription,
+                           list->ConfigToolProgID}),
               ElementsAre("<PC7>Plant.2", "PC7", "Plant", "Plant.Tool"));
 }
 

@@ -35,7 +35,9 @@ class AddressSpace::Browser : public OPCBrowser {
 
   QString GetItemID(const QString& leaf) const override { return leafPrefix + leaf; }
 
-  QString GetAccessPaths(const QString& itemId) const override { return space->Parameters(itemId).AccessPath; }
+  QString GetAccessPaths(const QString& itemId) const override {
+    return space->Parameters(itemId).AccessPath;
+  }
 
  private:
   const Branch& Position() const { return space->branches[position]; }
@@ -47,7 +49,8 @@ class AddressSpace::Browser : public OPCBrowser {
       }
     }
     if (!withBranches) return;
-    for (const QString& name : branch.branchNames) ListLeaves(space->branches[branch.branchByName[name]], true);
+    for (const QString& name : branch.branchNames)
+      ListLeaves(space->branches[branch.branchByName[name]], true);
   }
 
   std::shared_ptr<const AddressSpace> space;
@@ -86,7 +89,8 @@ int AddressSpace::EnterBranch(int parent, const QString& name) {
 
 const ItemParameters& AddressSpace::Parameters(const QString& itemId) const {
   const auto item = items.find(itemId);
-  if (item == items.end()) throw Error(ErrorCode::NotFound, QString("The OPC server has no item '%1'").arg(itemId));
+  if (item == items.end())
+    throw Error(ErrorCode::NotFound, QString("The OPC server has no item '%1'").arg(itemId));
   return *item;
 }
 

@@ -102,10 +102,14 @@ class ItemBrowserControl : public OPCItemBrowser {
   }
 
   /// The bar paints itself whenever its value changes, which is why it counts percents and not steps.
-  void ProgressStep() override { progress->setValue(static_cast<int>(++stepsDone * ProgressResolution / steps)); }
+  void ProgressStep() override {
+    progress->setValue(static_cast<int>(++stepsDone * ProgressResolution / steps));
+  }
 
  private:
-  QString Say(const char* german, const char* english) const { return StudioText(setup.LanguageID, german, english); }
+  QString Say(const char* german, const char* english) const {
+    return StudioText(german, english, setup.LanguageID);
+  }
 
   void RequireServing(OPCServerState state) const {
     if (IsServing(state)) return;

@@ -62,7 +62,8 @@ void ItemSelectionModel::Reset(ItemSelection newSelection, int lcid) {
 
 QModelIndex ItemSelectionModel::index(int row, int column, const QModelIndex& parent) const {
   if (!hasIndex(row, column, parent)) return {};
-  return createIndex(row, column, parent.isValid() ? selection[NodeOf(parent)].children[row] : ItemSelection::Root);
+  return createIndex(row, column,
+                     parent.isValid() ? selection[NodeOf(parent)].children[row] : ItemSelection::Root);
 }
 
 QModelIndex ItemSelectionModel::parent(const QModelIndex& child) const {
@@ -85,7 +86,7 @@ Qt::ItemFlags ItemSelectionModel::flags(const QModelIndex& index) const {
 
 QVariant ItemSelectionModel::headerData(int section, Qt::Orientation /*orientation*/, int role) const {
   if (role != Qt::DisplayRole) return {};
-  return StudioText(language, Headings.at(section).german, Headings.at(section).english);
+  return StudioText(Headings.at(section).german, Headings.at(section).english, language);
 }
 
 QVariant ItemSelectionModel::data(const QModelIndex& index, int role) const {
@@ -114,22 +115,23 @@ QString ItemSelectionModel::CellText(const ItemSelection::Node& node, int column
   switch (column) {
     case TypeColumn: return TypeText(node.parameters.DataType);
     case RightsColumn: return RightsText(node.parameters.AccessRights);
-    case SizeColumn: return node.parameters.FieldSize > 0 ? QString::number(node.parameters.FieldSize) : QString();
+    case SizeColumn:
+      return node.parameters.FieldSize > 0 ? QString::number(node.parameters.FieldSize) : QString();
     default: return StatusText(node);
   }
 }
 
 QString ItemSelectionModel::StatusText(const ItemSelection::Node& node) const {
-  if (node.counts.New() > 0) return StudioText(language, "neu", "new");
-  if (node.counts.Deleted() > 0) return StudioText(language, "wird gelöscht", "to be deleted");
-  if (node.counts.differing > 0) return StudioText(language, "weicht ab", "differs");
-  return node.counts.inProject > 0 ? StudioText(language, "im Projekt", "in project") : QString();
+  if (node.counts.New() > 0) return StudioText("neu", "new", language);
+  if (node.counts.Deleted() > 0) return StudioText("wird gelöscht", "to be deleted", language);
+  if (node.counts.differing > 0) return StudioText("weicht ab", "differs", language);
+  return node.counts.inProject > 0 ? StudioText("im Projekt", "in project", language) : QString();
 }
 
 QString ItemSelectionModel::DifferenceText(ItemSelection::NodeId id) const {
   const BrowsedItem& item = *selection.DifferingItem(id);
   const QString text =
-      StudioText(language, "%1\nProjekt: %2\nServer: %3", "%1\nProject: %2\nServer: %3")
+      StudioText("%1\nProjekt: %2\nServer: %3", "%1\nProject: %2\nServer: %3", language)
           .arg(item.Name, ParametersText(item.Parameters), ParametersText(selection[id].parameters));
   return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }

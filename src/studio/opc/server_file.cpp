@@ -26,9 +26,9 @@ QDir ServerFolder(const QString& computer) {
 }
 
 [[noreturn]] void FailAt(QLatin1String key) {
-  throw Error(ErrorCode::TypeMismatch, StudioText("Eintrag \"%1\" fehlt oder ist ungültig",
-                                                  "the entry \"%1\" is missing or invalid")
-                                           .arg(key));
+  throw Error(ErrorCode::TypeMismatch,
+              StudioText("Eintrag \"%1\" fehlt oder ist ungültig", "the entry \"%1\" is missing or invalid")
+                  .arg(key));
 }
 
 QString TextAt(const QJsonObject& object, QLatin1String key, const QString& defaultText = {}) {

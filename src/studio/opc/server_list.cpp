@@ -50,7 +50,8 @@ class ServerList : public REVEzizuvIdadido {
   }
 
   void NoteChosenServer(const QString& computer, const QString& progId) override {
-    Registry::WriteRegistryValue(Registry::ProductKey, LastServerValue, OPCServerAddress{computer, progId}.ToText());
+    Registry::WriteRegistryValue(Registry::ProductKey, LastServerValue,
+                                 OPCServerAddress{computer, progId}.ToText());
   }
 
  private:
@@ -65,7 +66,9 @@ class ServerList : public REVEzizuvIdadido {
   }
 
   std::optional<int> Choose(QWidget* owner, const std::vector<Entry>& entries) const {
-    const auto say = [this](const char* german, const char* english) { return StudioText(LanguageID, german, english); };
+    const auto say = [this](const char* german, const char* english) {
+      return StudioText(german, english, LanguageID);
+    };
     QDialog dialog(owner);
     dialog.setWindowTitle(say("OPC-Server auswählen", "Choose OPC Server"));
     dialog.resize(DialogSize);
@@ -73,7 +76,8 @@ class ServerList : public REVEzizuvIdadido {
     auto* list = new QTreeWidget;
     list->setRootIsDecorated(false);
     list->setAllColumnsShowFocus(true);
-    list->setHeaderLabels({say("OPC-Server", "OPC server"), say("Rechner", "Computer"), say("Beschreibung", "Description")});
+    list->setHeaderLabels(
+        {say("OPC-Server", "OPC server"), say("Rechner", "Computer"), say("Beschreibung", "Description")});
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (const auto& [address, description, configTool] : entries) {
       const QString computer = address.computer.isEmpty() ? say("(lokal)", "(local)") : address.computer;
