@@ -46,8 +46,11 @@ void FocusFirstControlIn(QWidget* holder) {
 
 }  // namespace
 
-Dialog::Dialog(QWidget* owner, Text title, int helpContext) : QDialog(owner) {
-  SetCaption(this, title);
+Dialog::Dialog(QWidget* owner, Text title, int helpContext)
+    : Dialog(owner, GetResourceText(title), helpContext) {}
+
+Dialog::Dialog(QWidget* owner, const QString& title, int helpContext) : QDialog(owner) {
+  setWindowTitle(title);
   SetHelpContext(this, helpContext);
 
   auto* bodyHolder = new QWidget;
@@ -65,6 +68,7 @@ Dialog::Dialog(QWidget* owner, Text title, int helpContext) : QDialog(owner) {
 
   auto* whole = new QVBoxLayout(this);
   whole->addWidget(bodyHolder, 1);
+  whole->addSpacing(fontMetrics().height() / 2);
   whole->addWidget(buttons);
   CmdOk->setDefault(true);
 }
@@ -109,6 +113,10 @@ QFormLayout* Dialog::AddPage(Text caption) {
     tabs = new QTabWidget;
     tabs->setUsesScrollButtons(false);
     body->addWidget(tabs, 1);
+    // A box that is entered by turning the page is typed over, like one that is entered by Tab.
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+      if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) box->selectAll();
+    });
   }
   auto* page = new QWidget;
   tabs->addTab(page, GetResourceText(caption));

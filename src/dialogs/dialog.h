@@ -36,6 +36,7 @@ class Dialog : public QDialog {
 
  protected:
   Dialog(QWidget* owner, Text title, int helpContext);
+  Dialog(QWidget* owner, const QString& title, int helpContext);
 
   /// Runs once, when the dialog is shown and its first control has the focus.
   virtual void Activate() {}

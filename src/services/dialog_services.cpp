@@ -10,6 +10,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/grid_column.h"
 
 namespace quorvix {
 namespace {
@@ -36,6 +37,12 @@ void SetCaption(QWidget* control, Text caption) {
   } else {
     control->setWindowTitle(text);
   }
+}
+
+ComboEntries ComboEntriesOf(const ValueList& values) {
+  ComboEntries entries;
+  for (const ValueItem& item : values.items) entries.push_back({item.display, item.value.ToInt()});
+  return entries;
 }
 
 void FillComboBox(QComboBox* cmb, const ComboEntries& entries, const Value& selectedData) {

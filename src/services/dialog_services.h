@@ -12,6 +12,7 @@ class QWidget;
 namespace quorvix {
 
 class Recordset;
+struct ValueList;
 
 /// The text of a label or button, the title of a frame, or else the title of a window.
 void SetCaption(QWidget* control, Text caption);
@@ -21,6 +22,9 @@ struct ComboEntry {
   int data = 0;
 };
 using ComboEntries = std::vector<ComboEntry>;
+
+/// The entries that a column of a grid offers.
+ComboEntries ComboEntriesOf(const ValueList& values);
 
 /// The entries for a table of codes and their captions.
 template <typename Code, size_t Count>

@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "dialogs/bit_word_dialogs.h"
+#include "dialogs/simulation_parameters_dialog.h"
 #include "platform/sdk/help_viewer.h"
+#include "platform/ui/data_grid.h"
 #include "services/help.h"
 #include "support/dialog_script.h"
 
@@ -43,6 +45,7 @@ TEST(Dialog, TheKeyboardReachesEveryControlAndItsHelp) {
   DialogScript script;
   script.Expect<TwoPages>([](TwoPages& dialog) {
     EXPECT_TRUE(dialog.first->hasFocus());
+    dialog.first->setText("old");
     Press(Qt::Key_F1);
     Press(Qt::Key_Tab);
     EXPECT_TRUE(dialog.below->hasFocus());
@@ -51,6 +54,7 @@ TEST(Dialog, TheKeyboardReachesEveryControlAndItsHelp) {
     Press(Qt::Key_F1);
     Press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(dialog.first->hasFocus());
+    EXPECT_EQ(dialog.first->selectedText(), "old");
     dialog.CmdHelp->click();
     Press(Qt::Key_Escape);
   });
@@ -102,6 +106,35 @@ TEST(BitWordDialogs, OnlyOkChangesTheWord) {
   int options = 3;
   EXPECT_FALSE(ShowItemOptionsDialog(options, nullptr));
   EXPECT_EQ(options, 3);
+}
+
+TEST(SimulationParametersDialog, OkTakesTheCellsAsTypedAndCancelTakesNone) {
+  CSimulationFunctions catalogue;
+  catalogue.Initialize();
+  const auto type = [](std::initializer_list<Qt::Key> keys) {
+    for (const Qt::Key key : keys) Press(key);
+  };
+  DialogScript script;
+  QString parameters = "5;";
+  EXPECT_FALSE(SimulationParameterDialog(catalogue, "", parameters, nullptr));
+
+  script.Expect<FSimulationParameters>([&](FSimulationParameters&) {
+    type({Qt::Key_9, Qt::Key_Return, Qt::Key_Escape});
+  });
+  EXPECT_FALSE(SimulationParameterDialog(catalogue, "Function4", parameters, nullptr));
+  EXPECT_EQ(parameters, "5;");
+
+  script.Expect<FSimulationParameters>([&](FSimulationParameters& dialog) {
+    EXPECT_EQ(dialog.tdb->CellText(1, 0), "Faktor");
+    type({Qt::Key_7, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_8, Qt::Key_Right, Qt::Key_X});
+    dialog.CmdOk->click();  // while the cell is still being edited
+  });
+  EXPECT_TRUE(SimulationParameterDialog(catalogue, "Function4", parameters, nullptr));
+  EXPECT_EQ(parameters, "7;;x;0");
+
+  script.Expect<FSimulationParameters>([&](FSimulationParameters&) { type({Qt::Key_1, Qt::Key_Return}); });
+  EXPECT_TRUE(SimulationParameterDialog(catalogue, "FunctionWithoutParameters", parameters, nullptr));
+  EXPECT_EQ(parameters, "");
 }
 
 }  // namespace
