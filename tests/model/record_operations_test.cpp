@@ -1,0 +1,247 @@
+#include "model/record_operations.h"
+
+#include <QRandomGenerator>
+
+#include "model/alias_function.h"
+#include "model/item_query.h"
+#include "model/node_key.h"
+#include "model/tree_nodes.h"
+#include "support/language.h"
+#include "support/project.h"
+#include "support/tree_snapshot.h"
+
+namespace quorvix {
+namespace {
+
+using testing::ElementsAre;
+
+struct Records : testing::Test {
+  Records() { InstallLanguage(LcidEnglish); }
+
+  /// Opens the editor on the channel's node.
+  EditorState& Open() {
+    editor.emplace(project.Path());
+    editor->PID = channelKey;
+    return *editor;
+  }
+
+  Recordset& Item(int id) {
+    Recordset& items = editor->ADOOPC.rstabOPCItems;
+    items.MoveTo(id);
+    return items;
+  }
+
+  testing::AssertionResult TreeIsFresh() { return EqualsFreshFill(editor->tree, project.Path()); }
+
+  TestProject project;
+  const int channel = project.AddChannel("Plc");
+  const QString channelKey = MakeChannelKey(channel, ".", 0);
+  std::optional<FilledTree> editor;
+};
+
+TEST_F(Records, NewItemsTakeTheFirstFreeNumberAndJoinTheDefaultGroup) {
+  project.AddItems(channel, {"0", "1", "3", "A.1"});
+  EditorState& state = Open();
+  const int two = AddNewItem(state);
+  const int four = AddNewItem(state);
+  EXPECT_EQ(project.ItemField(two, "ItemAccess"), "2");
+  EXPECT_THAT(project.Rows("SELECT GroupID FROM TpdbConnections WHERE ItemID = ?", {two}), ElementsAre("1"));
+
+  DeleteItem(state, four);
+  AddNewItem(state);
+  project.Execute("DELETE FROM TpdbItems WHERE Name = '1'");
+  AddNewItem(state);
+  state.PID = MakeItemBranchKey(channelKey, "A");
+  AddNewItem(state);
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("0", "3", "A.1", "2", "4", "1", "A.0"));
+
+  state.PID = MakeGroupKey(channel);
+  EXPECT_EQ(FailureOf([&] { AddNewItem(state); }), ErrorCode::NotFound);
+}
+
+TEST_F(Records, ACopyHasTheSourcesFieldsButItsOwnNameAndText) {
+  const int source = project.AddItem(project.AddChannel("Other"), "Kühler");
+  project.Execute("UPDATE TpdbItems SET Comment = 'c', MaxVal = 2.5, Enabled = 0, ItemAccess = 'DB1'");
+  project.Execute("INSERT INTO TpdbAlign VALUES (?)", {source});
+  project.AddIndexText(source, "de", "en");
+  project.AddItem(channel, "A.KÜHLER");
+  EditorState& state = Open();
+
+  state.PID = MakeItemBranchKey(channelKey, "A");
+  PasteItems(state, {{source, "Kühler"}, {999, "gone"}, {source, "Kühler"}});
+  PasteItems(state, {{source, "Kühler"}});
+  EXPECT_THAT(
+      project.Rows("SELECT i.Name, ItemAccess, Comment, MaxVal, Enabled, t.Name, L1031, L1033, GroupID "
+                   "FROM TpdbItems i JOIN TidxTexts t ON t.ID = TextID JOIN TpdbConnections ON ItemID = i.ID "
+                   "ORDER BY i.ID"),
+      ElementsAre("Kühler|DB1|c|2.5|0|Other.Kühler|de|en|1",
+                  "A.Copy of Kühler|DB1|c|2.5|0|Plc.A.Copy of Kühler|de|en|1",
+                  "A.copy(2) of Kühler|DB1|c|2.5|0|Plc.A.copy(2) of Kühler|de|en|1",
+                  "A.copy(3) of Kühler|DB1|c|2.5|0|Plc.A.copy(3) of Kühler|de|en|1"));
+  EXPECT_EQ(project.Count("TpdbAlign"), 1);
+}
+
+TEST_F(Records, ARefusedCopyLeavesNothingAndKeepsThoseBeforeIt) {
+  const int first = project.AddItems(channel, {"a", "b", "c"});
+  project.AddIndexText(first + 1, "de", "en");
+  project.SwitchAliasOff();
+  project.Refuse("INSERT ON TpdbConnections WHEN (SELECT Name FROM TpdbItems WHERE ID = NEW.ItemID) = 'Y.b'");
+  EditorState& state = Open();
+
+  EXPECT_EQ(FailureOf([&] {
+              PasteItems(state, {{first, "X.a"}, {first + 1, "Y.b"}, {first + 2, "Z.c"}});
+            }),
+            ErrorCode::Database);
+  EXPECT_THAT(project.Rows("SELECT ItemAccess FROM TpdbItems ORDER BY ID"),
+              ElementsAre("a", "b", "c", "X.a"));
+  EXPECT_EQ(project.Count("TidxTexts"), 1);
+  EXPECT_TRUE(TreeIsFresh());
+}
+
+TEST_F(Records, PastedMembersAreNamedWithinTheirNewStructure) {
+  project.AddStructure("Range", {"Min"});
+  const int target = project.AddStructure("Motor");
+  project.Execute("UPDATE TpdbStructMembers SET DataType = 4, TextID = ?",
+                  {project.Insert("INSERT INTO TidxTexts (Name, L1033) VALUES ('Range.Min', 'low')")});
+  EditorState& state = Open();
+
+  state.PID = MakeStructureKey(target);
+  PasteStructMembers(state, {1, 1});
+  EXPECT_THAT(
+      project.Rows("SELECT m.ParentID, m.Name, DataType, t.Name, L1033 FROM TpdbStructMembers m "
+                   "JOIN TidxTexts t ON t.ID = TextID ORDER BY m.ID"),
+      ElementsAre("1|Min|4|Range.Min|low", "2|Min|4|Motor.Min|low", "2|Copy of Min|4|Motor.Copy of Min|low"));
+}
+
+TEST_F(Records, DeletingABranchTakesAllThatBelongsToItsItems) {
+  const int first = project.AddItems(channel, {"A.x", "A.B.y", "AB.z", "a.w", "A"});
+  for (int id = first; id < first + 5; ++id) project.AddIndexText(id, "de", "en");
+  project.Execute("INSERT INTO TpdbConnections SELECT 2, ID FROM TpdbItems");
+  project.Execute("INSERT INTO TpdbAlign SELECT ID FROM TpdbItems");
+  project.Execute("INSERT INTO TpdbSimulation (ItemID) SELECT ID FROM TpdbItems");
+  EditorState& state = Open();
+
+  state.ADOOPC.rsOPCItems.Open(ItemsBelowNode(state, MakeItemBranchKey(channelKey, "A")));
+  DeleteAllItems(state);
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("AB.z", "a.w", "A"));
+  for (const char* table : {"TidxTexts", "TpdbAlign", "TpdbSimulation"})
+    EXPECT_EQ(project.Count(table), 3) << table;
+  EXPECT_EQ(project.Count("TpdbConnections"), 6);
+}
+
+TEST_F(Records, WorkWithoutTheOptionalTablesAndFields) {
+  const int item = project.AddItem(channel, "a");
+  project.db.ExecuteScript(
+      "DROP TABLE TpdbSimulation; DROP TABLE TpdbAlign; ALTER TABLE TpdbItems DROP TextID");
+  EditorState& state = Open();
+
+  state.CItemTexts.WriteText(Item(item), "text", LcidGerman);
+  Item(item).Update({{"Comment", "c"}});
+  PasteItems(state, {{item, "a"}});
+  DeleteItem(state, item);
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("Copy of a"));
+  SwitchAliasFunction(state, AliasOff);
+  EXPECT_EQ(project.Count("TidxTexts"), 0);
+}
+
+TEST_F(Records, ARenameBelowAGroupFollowsTheItemsOwnChannelAndKeepsSharedBranches) {
+  const int driver = project.AddChannel("Driver", "/", 3);
+  const int item = project.AddItem(driver, "A/B/x");
+  project.AddIndexText(item, "de", "en");
+  Open().PID = MakeGroupKey(DefaultGroup);
+  const QString shared = MakeItemBranchKey(MakeChannelKey(driver, "/", 3), "A");
+  editor->tree.SelectTreeNode(shared);
+
+  Item(item).Update({{"Name", "A/D/x"}});
+  EXPECT_EQ(editor->tree.GetSelectedTreeNode().key, shared);
+  EXPECT_EQ(project.Get("SELECT Name FROM TidxTexts"), "Driver.A/D/x");
+  EXPECT_TRUE(TreeIsFresh());
+
+  project.Refuse("UPDATE ON TidxTexts");
+  EXPECT_THROW(Item(item).Update({{"Name", "E/x"}}), Error);
+  EXPECT_EQ(project.ItemField(item, "Name"), "A/D/x");
+  EXPECT_TRUE(TreeIsFresh());
+}
+
+TEST_F(Records, AfterAnyWriteTheTreeIsThatOfAFreshFill) {
+  const int channels[] = {channel, project.AddChannel("Driver", "/", 3), InternalChannel};
+  project.Execute("UPDATE TpdbDevices SET HierarchBrowseSeparator = '.' WHERE ID = 0");
+  project.Refuse("DELETE ON TpdbConnections WHEN OLD.ItemID % 7 = 0");
+  EditorState& state = Open();
+
+  QRandomGenerator random(1);
+  const auto anyChannel = [&] { return channels[random.bounded(3)]; };
+  const auto anyItem = [&] {
+    return 1 + random.bounded(1 + project.Get("SELECT max(ID) FROM TpdbItems").ToInt());
+  };
+  const auto anyName = [&] {
+    QString name;
+    for (int parts = 1 + random.bounded(3); parts > 0; --parts)
+      name += QStringList{"A.", "a.", "ü.", "Ü/", "B/", ".", "x"}[random.bounded(7)];
+    return name;
+  };
+  const auto named = [&](const QString& name) { return FieldValues{{"Name", name}, {"ItemAccess", name}}; };
+  const std::function<void()> writes[] = {
+      [&] { AddNewItem(state); },
+      [&] { AddItem(state, named(anyName())); },
+      [&] {
+        PasteItems(state, {{anyItem(), anyName()}, {anyItem(), anyName()}, {anyItem(), anyName()}});
+      },
+      [&] { Item(anyItem()).Update(named(anyName())); },
+      [&] {
+        Item(anyItem()).Update({{"DeviceID", anyChannel()}});
+      },
+      [&] {
+        DeleteItems(state, {anyItem(), anyItem(), anyItem()});
+      },
+      [&] {
+        const Transaction rolledBack(state.ADOOPC.OPCVars);
+        PasteItems(state, {{anyItem(), anyName()}});
+        DeleteItem(state, anyItem());
+      },
+  };
+
+  for (const int switchview : {AliasOff, AliasOn}) {
+    SwitchAliasFunction(state, switchview);
+    for (int step = 0; step < 120; ++step) {
+      state.PID = FindChannelNode(editor->tree, anyChannel());
+      const int write = random.bounded(int{std::size(writes)});
+      IgnoreFailure(writes[write]);
+      ASSERT_TRUE(TreeIsFresh()) << "step " << step << ", write " << write;
+    }
+  }
+  EXPECT_GT(project.Count("TpdbItems"), 30);
+}
+
+TEST_F(Records, SwitchingAliasesOffResetsTheNamesOrChangesNothing) {
+  const int first = project.AddItems(channel, {"a", "b", "Kühler"});
+  project.AddItem(InternalChannel, "Kühler");
+  project.AddIndexText(first, "de", "en");
+  EditorState& state = Open();
+  const auto index = [&] {
+    return project.Rows("SELECT sql FROM sqlite_schema WHERE name LIKE '%ItemAccess'");
+  };
+  const QStringList indexBefore = index();
+
+  for (const char* shared : {"B", "KÜHLER"}) {
+    project.Execute("UPDATE TpdbItems SET ItemAccess = ? WHERE ID = ?", {shared, first});
+    EXPECT_EQ(FailureOf([&] { SwitchAliasFunction(state, AliasOff); }), ErrorCode::DuplicateKey);
+    EXPECT_EQ(state.switchview, AliasOn);
+    EXPECT_EQ(index(), indexBefore);
+    EXPECT_THAT(project.ItemNames(channel), ElementsAre("a", "b", "Kühler"));
+  }
+
+  project.Execute("UPDATE TpdbItems SET ItemAccess = iif(Name = 'a', 'b', 'a') WHERE Name IN ('a', 'b')");
+  project.db.DeleteIndex("TpdbItems", "UniqueItemAccess");
+  SwitchAliasFunction(state, AliasOff);
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("b", "a", "Kühler"));
+  EXPECT_EQ(project.Get("SELECT Name FROM TidxTexts"), "Plc.b");
+  EXPECT_EQ(Open().switchview, AliasOff);
+
+  SwitchAliasFunction(*editor, AliasOn);
+  Item(first).Update({{"ItemAccess", "KÜHLER"}});
+  EXPECT_EQ(Open().switchview, AliasOn);
+}
+
+}  // namespace
+}  // namespace quorvix
