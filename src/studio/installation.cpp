@@ -1,5 +1,6 @@
 #include "studio/installation.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QLocale>
 
@@ -8,6 +9,7 @@
 #include "platform/sdk/project_config.h"
 #include "platform/sdk/registry.h"
 #include "studio/project_creation.h"
+#include "studio/studio_text.h"
 
 namespace quorvix {
 namespace {
@@ -31,6 +33,13 @@ void RegisterLocation(const QString& keyPath, const QString& valueName, const QS
     Registry::WriteRegistryValue(keyPath, valueName, path);
 }
 
+void RegisterSampleDriver() {
+  const QString key = Registry::SubKey(Registry::DriversKey, "SerialLink");
+  RegisterDefault(key, "Name", "SerialLink.bin");
+  RegisterDefault(key, "Description", StudioText("Serielle Kopplung", "Serial line"));
+  RegisterLocation(key, "Path", QCoreApplication::applicationDirPath());
+}
+
 void CopyBuiltInFiles(const QDir& home) {
   const QDir builtIn(BuiltInFiles);
   for (QDirIterator files(BuiltInFiles, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -51,6 +60,7 @@ void SetUpInstallation() {
   const bool german = QLocale::system().uiLanguages().value(0).startsWith("de");
   RegisterDefault(Registry::ProductKey, "LCID", QString::number(german ? LcidGerman : LcidEnglish));
   RegisterLocation(Registry::CompanyKey, "Common", home.path());
+  RegisterSampleDriver();
   CopyBuiltInFiles(home);
 }
 

@@ -4,9 +4,9 @@
 
 namespace quorvix {
 
-/// The host speaks German in a German installation, and English in any other.
+/// Like the editor, the host speaks German unless the language is English.
 inline QString StudioText(const char* german, const char* english, int lcid = Registry::InstalledLanguage()) {
-  return QString::fromUtf8(lcid == LcidGerman ? german : english);
+  return QString::fromUtf8(lcid == LcidEnglish ? english : german);
 }
 
 }  // namespace quorvix

@@ -7,6 +7,7 @@
 
 #include "platform/sdk/project_config.h"
 #include "platform/ui/event_entry.h"
+#include "studio/open_project.h"
 #include "studio/project_tree.h"
 #include "studio/studio_text.h"
 
@@ -42,7 +43,8 @@ StudioWindow::~StudioWindow() {
 void StudioWindow::OpenProject(const QString& name) {
   CloseProject();
   RunHandler([&] {
-    const QString title = QFileInfo(ProjectFileOf(name)).completeBaseName();
+    OpenProjectFile = ProjectFileOf(name);
+    const QString title = QFileInfo(OpenProjectFile).completeBaseName();
     setWindowTitle(title + " - QuorvixStudio");
 
     addIn = CreateComponent<CQX4Extensibility>(EditorProgId);
@@ -64,6 +66,7 @@ void StudioWindow::CloseProject() {
   tree->SetAddIn(nullptr);
   RunHandler([&] { closing->Terminate(); });
   for (const QString& root : tree->GetChildTreeNodes({})) tree->RemoveTreeNode(root);
+  OpenProjectFile.clear();
   DestroyWhenIdle(std::move(closing));
 }
 

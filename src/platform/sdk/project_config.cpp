@@ -15,9 +15,13 @@ QString ProjectFileOf(const QString& projectName) {
   return folder + QDir::separator() + projectName + ".qxs";
 }
 
-ProjectConfig ProjectConfig::OpenProject(const QString& projectName) {
+QString ProjectConfigFileOf(const QString& projectName) {
   const QFileInfo project(ProjectFileOf(projectName));
-  return ProjectConfig(project.dir().filePath(project.completeBaseName() + ".ini"));
+  return project.dir().filePath(project.completeBaseName() + ".ini");
+}
+
+ProjectConfig ProjectConfig::OpenProject(const QString& projectName) {
+  return ProjectConfig(ProjectConfigFileOf(projectName));
 }
 
 QString ProjectConfig::ReadConfigValue(const QString& section, const QString& key,

@@ -6,6 +6,7 @@ namespace quorvix {
 
 /// The file of a project. A name that ends in ".qxs" is that file; any other is looked up in the registry.
 QString ProjectFileOf(const QString& projectName);
+QString ProjectConfigFileOf(const QString& projectName);
 
 /// The host's settings of one project: an INI file beside the project file. Changes are saved at once.
 class ProjectConfig {
