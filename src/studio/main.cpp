@@ -48,6 +48,7 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
   QApplication::setApplicationName("QuorvixStudio");
   QApplication::setWindowIcon(QIcon(":/studio/icon.svg"));
 
+  CatchTerminationSignals();
   SetUpInstallation();
   if (line.language)
     Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(*line.language));

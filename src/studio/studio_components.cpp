@@ -1,14 +1,14 @@
 #include "studio/studio_components.h"
 
+#include "studio/opc/file_server.h"
+#include "studio/opc/item_browser_control.h"
+#include "studio/opc/server_list.h"
 #include "studio/tools/address_config.h"
 #include "studio/tools/driver_list.h"
 #include "studio/tools/help_window.h"
 #include "studio/tools/project_views.h"
 #include "studio/tools/simulation_list.h"
 #include "studio/tools/variable_list.h"
-#include "studio/opc/file_server.h"
-#include "studio/opc/item_browser_control.h"
-#include "studio/opc/server_list.h"
 
 namespace quorvix {
 

@@ -31,19 +31,22 @@ void CloseTopmost(QWidget& window) {
 
 }  // namespace
 
+void CatchTerminationSignals() {
+  wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
+}
+
 void CloseOnTerminationSignal(QWidget& window) {
   // Queued, since closing may bring up a message, and a timer does not fire within its own handler.
   auto* steps = new QTimer(&window);
   QObject::connect(
       steps, &QTimer::timeout, &window, [&window] { CloseTopmost(window); }, Qt::QueuedConnection);
 
-  wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, &window);
   QObject::connect(notifier, &QSocketNotifier::activated, steps, [=] {
     notifier->setEnabled(false);
     steps->start(StepIntervalMs);
   });
-  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
 }
 
 }  // namespace quorvix

@@ -15,10 +15,11 @@ namespace {
 
 void ConfigureDevice(const QString& projectName, const QString& device) {
   InstallQtTranslations();
-  EditSettings(nullptr, "SerialLink: " + device, ProjectConfigFileOf(projectName), device,
-               {{"Port", StudioText("&Schnittstelle", "&Port"), "/dev/ttyS0"},
-                {"BaudRate", StudioText("&Baudrate", "&Baud rate"), "9600", {"2400", "9600", "19200", "115200"}},
-                {"Format", StudioText("&Datenformat", "&Data format"), "8N1", {"8N1", "8E1", "8O1", "7E1"}}});
+  EditSettings(
+      nullptr, "SerialLink: " + device, ProjectConfigFileOf(projectName), device,
+      {{"Port", StudioText("&Schnittstelle", "&Port"), "/dev/ttyS0"},
+       {"BaudRate", StudioText("&Baudrate", "&Baud rate"), "9600", {"2400", "9600", "19200", "115200"}},
+       {"Format", StudioText("&Datenformat", "&Data format"), "8N1", {"8N1", "8E1", "8O1", "7E1"}}});
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ void AddressConfig::Configure(QWidget* owner, const QString& subject, const QStr
 }
 
 QStringList AddressConfig::GetAddressInfo() {
-  return {"Data.X0", "Data.B0", "Data.W0", "Data.D0", "Data.R0", "Data.S0", "Data.W0,10", "Input.X0", "Output.X0"};
+  return {"Data.X0", "Data.B0",    "Data.W0",  "Data.D0",  "Data.R0",
+          "Data.S0", "Data.W0,10", "Input.X0", "Output.X0"};
 }
 
 int AddressConfig::GetVTFromAddress(const QString& Address, int& AccessRights) {

@@ -16,9 +16,10 @@ bool DriverList::ShowChooser(QWidget* owner) {
   }
 
   ListDialog dialog(owner, StudioText("Treiber auswählen", "Choose Driver"), ListDialog::Purpose::Choose);
-  const QTableView& list = dialog.AddList(
-      {StudioText("Treiber", "Driver"), StudioText("Beschreibung", "Description"), StudioText("Programm", "Program")},
-      drivers);
+  const QTableView& list =
+      dialog.AddList({StudioText("Treiber", "Driver"), StudioText("Beschreibung", "Description"),
+                      StudioText("Programm", "Program")},
+                     drivers);
   if (dialog.exec() != QDialog::Accepted) return false;
 
   const QStringList& chosen = drivers[list.currentIndex().row()];

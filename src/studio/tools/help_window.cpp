@@ -21,9 +21,10 @@ struct Topic {
 
 /// The numbers 81xxx are those of menu entries, 82xxx of nodes, and 83xxx of the item dialog's fields.
 constexpr Topic Topics[] = {
-    {81100, 81199, "channels"}, {82000, 82099, "channels"}, {82100, 82199, "internal"},
-    {81200, 81299, "groups"}, {82200, 82299, "groups"}, {81300, 81399, "items"}, {83000, 83199, "items"},
-    {81400, 81599, "structures"}, {82500, 82599, "structures"}, {81600, 81799, "units"}, {82300, 82499, "units"},
+    {81100, 81199, "channels"}, {82000, 82099, "channels"},   {82100, 82199, "internal"},
+    {81200, 81299, "groups"},   {82200, 82299, "groups"},     {81300, 81399, "items"},
+    {83000, 83199, "items"},    {81400, 81599, "structures"}, {82500, 82599, "structures"},
+    {81600, 81799, "units"},    {82300, 82499, "units"},
 };
 
 QString PageOf(int context) {

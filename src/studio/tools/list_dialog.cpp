@@ -21,8 +21,9 @@ ListDialog::ListDialog(QWidget* owner, const QString& title, Purpose purpose)
     : QDialog(owner),
       layout(new QVBoxLayout(this)),
       tabs(new QTabWidget),
-      buttons(new QDialogButtonBox(purpose == Purpose::Choose ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                                              : QDialogButtonBox::Close)) {
+      buttons(new QDialogButtonBox(purpose == Purpose::Choose
+                                       ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                       : QDialogButtonBox::Close)) {
   setWindowTitle(title);
   resize(DialogSize);
   tabs->setTabBarAutoHide(true);

@@ -22,7 +22,8 @@ void SimulationList::Show(QWidget* owner, const QString& projectName, const QStr
                     {{"Item", "(SELECT Name FROM TpdbItems WHERE ID = ItemID)"},
                      {StudioText("Funktion", "Function", LanguageID), "SimulationFunction", functionName},
                      {StudioText("Parameter", "Parameters", LanguageID), "SimulationParameters"}});
-  simulated.Select("WHERE ItemID IN (SELECT ID FROM TpdbItems WHERE DeviceID = ?) ORDER BY ItemID", {channel.ID});
+  simulated.Select("WHERE ItemID IN (SELECT ID FROM TpdbItems WHERE DeviceID = ?) ORDER BY ItemID",
+                   {channel.ID});
 
   ListDialog dialog(owner, StudioText("Simulierte Items: ", "Simulated Items: ", LanguageID) + channelName,
                     ListDialog::Purpose::View);
