@@ -48,13 +48,6 @@ void CopyRow(EditorState& state, Recordset& rows, const NameScope& scope, const 
   if (textId != 0) rows.Update({{"TextID", state.CItemTexts.CopyItemText(TextOwner::Of(rows), textId)}});
 }
 
-int ConnectToDefaultGroup(Recordset& item) {
-  const int id = static_cast<int>(*item.CurrentBookmark());
-  item.ActiveConnection().Execute(
-      QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)"), {DefaultGroup, id});
-  return id;
-}
-
 Recordset& OpenItems(EditorState& state) {
   Recordset& items = state.ADOOPC.rsOPCItems;
   if (!items.IsOpen()) items.Open();
@@ -74,6 +67,13 @@ void DeleteItemRows(EditorState& state, Bookmark itemId) {
 }
 
 }  // namespace
+
+int ConnectToDefaultGroup(Recordset& item) {
+  const int id = static_cast<int>(*item.CurrentBookmark());
+  item.ActiveConnection().Execute(
+      QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)"), {DefaultGroup, id});
+  return id;
+}
 
 int AddItem(EditorState& state, const FieldValues& values) {
   Recordset& items = OpenItems(state);

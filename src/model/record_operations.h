@@ -10,6 +10,8 @@ namespace quorvix {
 
 struct EditorState;
 
+/// For an item that was just added, within the same transaction. Answers its ID.
+int ConnectToDefaultGroup(Recordset& item);
 /// Adds an item with these values to the default group. Answers its ID; it is current in `rsOPCItems`.
 int AddItem(EditorState& state, const FieldValues& values);
 /// Adds an item to the channel or branch shown, named with the first free number from 0.

@@ -1,0 +1,131 @@
+#include "exchange/browse_write_back.h"
+
+#include "model/editor_state.h"
+#include "model/node_key.h"
+#include "model/record_operations.h"
+#include "platform/db/transaction.h"
+#include "services/texts.h"
+
+namespace quorvix {
+namespace {
+
+BrowsedItems ReadExistingItems(EditorState& state, int channelId) {
+  BrowsedItems items;
+  state.ADOOPC.OPCVars.Query(
+      "SELECT ItemAccess, Name, DataType, AccessRights, FieldSize, AccessPath, StructID FROM TpdbItems "
+      "WHERE DeviceID = ? ORDER BY " +
+          state.FieldNameFromSwitchView(),
+      {channelId}, [&](const Row& row) {
+        items.push_back({.ItemID = row[0].ToText(),
+                         .Name = row[1].ToText(),
+                         .Parameters = {row[2].ToInt(), row[3].ToInt(), row[4].ToInt(), row[5].ToText()},
+                         .IsStructure = row[6].ToInt() != 0});
+      });
+  return items;
+}
+
+/// Adds and updates through a recordset of its own, which raises no record events: rebuilding the channel's
+/// node once is cheaper than following every item.
+class WriteBack {
+ public:
+  WriteBack(EditorState& state, OPCItemBrowser& browser, int channelId)
+      : state(state), browser(browser), channelId(channelId) {}
+
+  void Run(const AskAboutItem& ask) {
+    browser.StopBrowse();
+    rows.Open();
+    RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add);
+    RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);
+    RunPhase(Text::BrowseUpdateInconsistent, Agreed(browser.InconsistentItems(), ask), &WriteBack::Update);
+  }
+
+ private:
+  template <typename Objects, typename Write>
+  void RunPhase(Text caption, const Objects& objects, Write write) {
+    if (objects.empty()) return;
+    browser.SetProgressText(GetResourceText(caption));
+    browser.SetProgressMax(static_cast<int>(objects.size()) - 1);
+    WriteRun(state.ADOOPC.OPCVars, objects, [&](const auto& object) {
+      (this->*write)(object);
+      browser.ProgressStep();
+    });
+  }
+
+  void Add(const BrowsedItem& item) {
+    rows.AddNew(ValuesOf(item));
+    ConnectToDefaultGroup(rows);
+  }
+
+  void Delete(const QString& name) {
+    if (Seek(name)) DeleteItem(state, rows["ID"].ToInt());
+  }
+
+  void Update(const BrowsedItem& item) {
+    if (!Seek(NameOf(item))) {
+      throw Error(ErrorCode::RowDeleted, QString("The item '%1' has been deleted").arg(NameOf(item)));
+    }
+    rows.Update(ValuesOf(item));
+  }
+
+  BrowsedItems Agreed(const BrowsedItems& items, const AskAboutItem& ask) const {
+    BrowsedItems agreed;
+    auto answer = UpdateAnswer::Yes;
+    for (const BrowsedItem& item : items) {
+      if (answer == UpdateAnswer::Yes || answer == UpdateAnswer::No) answer = ask(NameOf(item));
+      if (answer == UpdateAnswer::Yes || answer == UpdateAnswer::YesToAll) agreed.push_back(item);
+    }
+    return agreed;
+  }
+
+  bool Seek(const QString& name) { return rows.Seek("UniqueName", {name, channelId}); }
+
+  const QString& NameOf(const BrowsedItem& item) const {
+    return state.switchview == AliasOn ? item.Name : item.ItemID;
+  }
+
+  FieldValues ValuesOf(const BrowsedItem& item) const {
+    return {{QStringLiteral("DeviceID"), channelId},
+            {QStringLiteral("Name"), NameOf(item)},
+            {QStringLiteral("ItemAccess"), item.ItemID},
+            {QStringLiteral("AccessPath"), item.Parameters.AccessPath},
+            {QStringLiteral("DataType"), StoredDataType(item.Parameters.DataType)},
+            {QStringLiteral("AccessRights"), item.Parameters.AccessRights},
+            {QStringLiteral("FieldSize"), item.Parameters.FieldSize}};
+  }
+
+  EditorState& state;
+  OPCItemBrowser& browser;
+  int channelId;
+  Recordset rows{state.ADOOPC.OPCVars, "TpdbItems"};
+};
+
+}  // namespace
+
+bool InitItemBrowser(EditorState& state, OPCItemBrowser& browser) {
+  const int channelId = GetIDFromNodeKey(state.PID);
+  Recordset& channel = OpenRecordset(state.ADOOPC.rsOPCDevices);
+  if (!channel.Find("ID", channelId)) return false;
+
+  ItemBrowserSetup setup{.Server = OPCServerAddress::Parse(channel["ProgID"].ToText()),
+                         .UseAliases = state.switchview == AliasOn,
+                         .ExistingItems = ReadExistingItems(state, channelId),
+                         .LanguageID = state.dblangs.DeveloperLanguage};
+  if (const QString separator = channel["HierarchBrowseSeparator"].ToText(); !separator.isEmpty()) {
+    setup.BrowseSeparator = separator.front();
+  }
+  browser.SetUp(std::move(setup));
+  return true;
+}
+
+void WriteBackBrowsedItems(EditorState& state, OPCItemBrowser& browser, const AskAboutItem& ask) {
+  const int channelId = GetIDFromNodeKey(state.PID);
+  try {
+    WriteBack(state, browser, channelId).Run(ask);
+  } catch (const Error&) {
+    IgnoreFailure([&] { state.mConnect->RefreshDeviceNode(channelId); });
+    throw;
+  }
+  state.mConnect->RefreshDeviceNode(channelId);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/sdk/item_browser.h"
+
+namespace quorvix {
+
+struct EditorState;
+
+/// Whether a differing item takes the server's parameters.
+enum class UpdateAnswer { Yes, YesToAll, No, NoToAll };
+using AskAboutItem = std::function<UpdateAnswer(const QString& name)>;
+
+/// Sets the browser up with the server and the items of the channel shown. False if that channel is gone.
+bool InitItemBrowser(EditorState& state, OPCItemBrowser& browser);
+
+/// Adds the browser's new items to the channel shown, deletes the unchecked ones and updates those differing
+/// ones that the user agrees to: three runs of writes, with the questions before the third. A refused item
+/// ends the write-back with its failure. The channel's node is rebuilt in either case.
+void WriteBackBrowsedItems(EditorState& state, OPCItemBrowser& browser, const AskAboutItem& ask);
+
+}  // namespace quorvix
