@@ -1,0 +1,85 @@
+#include "editor/grid_lists.h"
+
+#include "editor/editor_window.h"
+#include "editor/value_lists.h"
+#include "model/item_query.h"
+#include "model/node_key.h"
+#include "services/messages.h"
+
+namespace quorvix {
+namespace {
+
+void OpenChildren(DataGrid& grid, const QString& parentKey, const QString& orderBy = {}) {
+  Recordset& rs = grid.DataSource();
+  CloseRecordset(rs);
+  rs.Open({.table = rs.GetSource().table,
+           .where = "ParentID = ?",
+           .parameters = {GetIDFromNodeKey(parentKey)},
+           .orderBy = orderBy});
+  grid.ReBind();
+}
+
+void FormatItemGrid(DataGrid& grid, const QString& key) {
+  const bool isGroupList = GetNodeKeyPrefix(key) == GroupPrefix;
+  const int channelColumn = grid.ColumnIndex(DeviceNameField);
+  if (grid.Splits(0).Visible(channelColumn) != isGroupList)
+    grid.Splits(0).SetVisible(channelColumn, isGroupList);
+  if (isGroupList) return;
+
+  const bool isDriver = GetBlobModeFromNodeKey(key) == HostDriverMark;
+  grid.EditColumn(grid.ColumnIndex("ItemAccess")).Caption =
+      GetResourceText(isDriver ? Text::ItemColumnAddress : Text::ItemColumnItemID);
+}
+
+void FormatUnitGrid(frmtabgridOPC& window) {
+  const bool isProcessClass = GetSecondKeyPart(window.PID) == ProcessClassMark;
+  window.tdbU.EditColumn(window.tdbU.ColumnIndex("SwitchID")).ValueItems =
+      isProcessClass ? ValueList() : LanguageValueItems(window.dblangs);
+}
+
+}  // namespace
+
+void RebindRecord(frmtabgridOPC& window) {
+  if (!NodeListsItems(window.PID)) return;
+
+  Recordset& items = window.ADOOPC.rstabOPCItems;
+  try {
+    FormatItemGrid(window.tdbI, window.PID);
+    OpenItemList(window, window.PID, window.tdbI.Tag);
+    window.tdbI.ReBind();
+  } catch (const Error& error) {
+    CloseRecordset(items);
+    window.tdbI.ReBind();
+    ShowMessageBox(QString("%1 Number: %2\nSQL-String: %3")
+                       .arg(error.Description(), QString::number(error.Number()), items.GetSource().where),
+                   {.title = "RebindRecord"});
+  }
+}
+
+void RequeryRSTabStructMembers(frmtabgridOPC& window) {
+  const auto table = window.ADOOPC.OPCVars.Table("TpdbStructMembers");
+  QStringList order;
+  for (const QString& field : window.tdbS.Tag.split(", ")) {
+    if (FindField(table->fields, field)) order << QuotedName(field);
+  }
+  OpenChildren(window.tdbS, window.PID, order.join(", "));
+}
+
+void RequeryUnits(frmtabgridOPC& window) {
+  FormatUnitGrid(window);
+  OpenChildren(window.tdbU, window.PID);
+}
+
+void RequeryGroups(frmtabgridOPC& window) {
+  GridPlace place = window.tdbG.Place();
+  place.selection.clear();
+  if (GetNodeKind(window.PID) == NodeKind::Group) place.current = GetIDFromNodeKey(window.PID);
+
+  Recordset& groups = window.ADOOPC.rstabOPCGroups;
+  CloseRecordset(groups);
+  groups.Open();
+  window.tdbG.ReBind(place);
+  window.tdbG.MoveToRow(window.tdbG.CurrentRow());
+}
+
+}  // namespace quorvix

@@ -1,0 +1,53 @@
+#include "host/window_hook.h"
+
+#include <QApplication>
+
+#include "editor/editor_window.h"
+#include "platform/sdk/editors_message.h"
+#include "platform/ui/event_entry.h"
+#include "services/messages.h"
+
+namespace quorvix {
+
+WindowHook::WindowHook(frmtabgridOPC& window) : window(window) {
+  window.installEventFilter(this);
+
+  // Deferred, so that the click that moves the focus lands first. Qt also reports it as a change of focus
+  // when the program as a whole gains or loses it.
+  check.setSingleShot(true);
+  connect(qApp, &QApplication::focusChanged, &check, [this] { check.start(0); });
+  connect(&check, &QTimer::timeout, this, [this] { CheckActivation(); });
+}
+
+bool WindowHook::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != EditorsMessage::RegisteredType()) return false;
+
+  const auto& message = static_cast<EditorsMessage&>(*event);
+  if ((message.wParam & EditorsMessage::IndexTextsBit) && message.lParam == EditorsMessage::Release) {
+    RunHandler([this] { window.CItemTexts.CloseIdxSystemRecordset(); });
+  }
+  return false;
+}
+
+void WindowHook::CheckActivation() {
+  if (InMsgBox || IsHandlerRunning() || QApplication::activeModalWidget() ||
+      QApplication::activePopupWidget())
+    return;
+
+  const bool hasFocus = window.isAncestorOf(QApplication::focusWidget());
+  if (std::exchange(active, hasFocus) == hasFocus) return;
+  RunHandler([this] {
+    if (active) {
+      OnEditorActivate();
+    } else {
+      window.VerifyAdds();
+    }
+  });
+}
+
+void WindowHook::OnEditorActivate() {
+  DataGrid& grid = window.FrontGrid();
+  if (!grid.EditActive() && grid.Update()) grid.Requery();
+}
+
+}  // namespace quorvix

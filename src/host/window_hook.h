@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTimer>
+
+namespace quorvix {
+
+class frmtabgridOPC;
+
+/// Watches the editor window while it exists: on gaining the focus it reads its list again, since others
+/// share the file, and on losing it commits what is pending. Cell editors, lists, menus and the editor's
+/// own dialogs do not count as leaving it.
+class WindowHook : public QObject {
+ public:
+  explicit WindowHook(frmtabgridOPC& window);
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void CheckActivation();
+  void OnEditorActivate();
+
+  frmtabgridOPC& window;
+  QTimer check;
+  bool active = false;
+};
+
+}  // namespace quorvix
