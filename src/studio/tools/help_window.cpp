@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 #include "studio/studio_text.h"
@@ -11,7 +12,7 @@
 namespace quorvix {
 namespace {
 
-constexpr QSize WindowSize(680, 620);
+constexpr QSize WindowSize(680, 520);
 
 struct Topic {
   int firstContext;
@@ -32,6 +33,23 @@ QString PageOf(int context) {
     if (context >= topic.firstContext && context <= topic.lastContext) return topic.page;
   }
   return "editor";
+}
+
+/// Markdown has no say in how a table looks, and Qt's default is a cramped double grid.
+void StyleTables(QTextDocument& page) {
+  constexpr int Padding = 4;
+  for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    QTextTableFormat format = table->format();
+    format.setBorderCollapse(true);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::lightGray);
+    format.setCellPadding(Padding);
+    format.setTopMargin(page.documentMargin());
+    format.setBottomMargin(page.documentMargin());
+    table->setFormat(format);
+  }
 }
 
 }  // namespace
@@ -55,6 +73,7 @@ void HelpWindow::ShowContext(QWidget* owner, const QString& helpFile, int contex
 
   auto* browser = new QTextBrowser;
   browser->document()->setDocumentMargin(browser->fontMetrics().height());
+  QObject::connect(browser, &QTextBrowser::sourceChanged, [browser] { StyleTables(*browser->document()); });
   browser->setSource(QUrl("qrc" + page));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
