@@ -53,10 +53,11 @@ void CopyBuiltInFiles(const QDir& home) {
 
 }  // namespace
 
-void SetUpInstallation() {
+void SetUpInstallation(std::optional<int> language) {
   const QDir home(InstallationFolder());
   MakeFolder(home.path());
 
+  if (language) Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(*language));
   const bool german = QLocale::system().uiLanguages().value(0).startsWith("de");
   RegisterDefault(Registry::ProductKey, "LCID", QString::number(german ? LcidGerman : LcidEnglish));
   RegisterLocation(Registry::CompanyKey, "Common", home.path());

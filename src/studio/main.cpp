@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "platform/sdk/add_in.h"
-#include "platform/sdk/registry.h"
 #include "platform/ui/event_entry.h"
 #include "studio/command_line.h"
 #include "studio/installation.h"
@@ -49,9 +48,7 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
   QApplication::setWindowIcon(QIcon(":/studio/icon.svg"));
 
   CatchTerminationSignals();
-  SetUpInstallation();
-  if (line.language)
-    Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(*line.language));
+  SetUpInstallation(line.language);
   InstallQtTranslations();
   RegisterStudioComponents();
 

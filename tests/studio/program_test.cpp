@@ -4,8 +4,8 @@
 
 #include "platform/core/files.h"
 #include "platform/sdk/project_config.h"
+#include "platform/sdk/registry.h"
 #include "studio/installation.h"
-#include "support/language.h"
 #include "support/testing.h"
 
 namespace quorvix {
@@ -63,14 +63,13 @@ TEST_F(StudioProgram, EndsCleanlyOnSigtermEvenUnderAMessage) {
 }
 
 TEST(Installation, KeepsWhatTheUserChanged) {
-  SetUpInstallation();
+  SetUpInstallation(LcidGerman);
   const QString sample = ProjectFileOf(InstallSampleProject());
   const QString server = QDir(InstallationFolder()).filePath("servers/Brenntal.Packaging.1.json");
   for (const QString& file : {sample, server}) {
     ASSERT_TRUE(QFileInfo::exists(file)) << file;
     ReplaceFile(file, "mine");
   }
-  InstallLanguage(LcidGerman);
 
   SetUpInstallation();
   InstallSampleProject();

@@ -1,9 +1,11 @@
 // The configuration program of the sample driver. It edits one device's section of a project's settings.
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <iostream>
 
+#include "platform/core/error.h"
 #include "platform/sdk/project_config.h"
 #include "platform/ui/event_entry.h"
 #include "studio/qt_translations.h"
@@ -15,6 +17,9 @@ namespace {
 
 void ConfigureDevice(const QString& projectName, const QString& device) {
   InstallQtTranslations();
+  if (!QFileInfo::exists(ProjectFileOf(projectName)))
+    throw Error(ErrorCode::FileNotFound, QString("Could not find the project '%1'").arg(projectName));
+
   EditSettings(
       nullptr, "SerialLink: " + device, ProjectConfigFileOf(projectName), device,
       {{"Port", StudioText("&Schnittstelle", "&Port"), "/dev/ttyS0"},
