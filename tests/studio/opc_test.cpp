@@ -1,4 +1,4 @@
-#include <QTreeWidget>
+#include <QTableView>
 
 #include "studio/opc/file_server.h"
 #include "studio/opc/item_browser_control.h"
@@ -172,9 +172,9 @@ TEST(ServerList, ProposesAServerAndAnswersTheChosenOne) {
 
   list->ChosenProgID = "Plant";
   script.Expect([](QDialog& dialog) {
-    auto* rows = dialog.findChild<QTreeWidget*>();
-    EXPECT_EQ(rows->topLevelItemCount(), 3);
-    EXPECT_EQ(rows->currentItem()->text(0), "Plant.1");
+    auto* rows = dialog.findChild<QTableView*>();
+    EXPECT_EQ(rows->model()->rowCount(), 3);
+    EXPECT_EQ(rows->currentIndex().data().toString(), "Plant.1");
     QTest::keyClick(rows, Qt::Key_Escape);
   });
   EXPECT_FALSE(list->ShowBrowser(nullptr));
@@ -182,7 +182,7 @@ TEST(ServerList, ProposesAServerAndAnswersTheChosenOne) {
 
   list->ChosenProgID.clear();
   list->NoteChosenServer("PC7", "Plant.");
-  script.Expect([](QDialog& dialog) { QTest::keyClick(dialog.findChild<QTreeWidget*>(), Qt::Key_Return); });
+  script.Expect([](QDialog& dialog) { QTest::keyClick(dialog.findChild<QTableView*>(), Qt::Key_Return); });
   EXPECT_TRUE(list->ShowBrowser(nullptr));
   EXPECT_THAT((QStringList{list->ChosenProgID, list->ChosenComputer, list->ServerDescription,
                            list->ConfigToolProgID}),

@@ -14,7 +14,7 @@ namespace quorvix {
 namespace {
 
 constexpr int ProgressResolution = 100;
-constexpr int ParameterColumnLetters = 14;
+constexpr int ParameterColumnLetters = 18;
 
 class ItemTree : public QTreeView {
  public:

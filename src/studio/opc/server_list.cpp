@@ -1,20 +1,15 @@
 #include "studio/opc/server_list.h"
 
-#include <QBoxLayout>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include "studio/opc/server_file.h"
 #include "studio/studio_text.h"
+#include "studio/tools/list_dialog.h"
 
 namespace quorvix {
 namespace {
 
 constexpr auto LastServerValue = "LastOPCServer";
-constexpr QSize DialogSize(620, 320);
 
 struct Entry {
   OPCServerAddress address;
@@ -69,33 +64,19 @@ class ServerList : public REVEzizuvIdadido {
     const auto say = [this](const char* german, const char* english) {
       return StudioText(german, english, LanguageID);
     };
-    QDialog dialog(owner);
-    dialog.setWindowTitle(say("OPC-Server auswählen", "Choose OPC Server"));
-    dialog.resize(DialogSize);
-
-    auto* list = new QTreeWidget;
-    list->setRootIsDecorated(false);
-    list->setAllColumnsShowFocus(true);
-    list->setHeaderLabels(
-        {say("OPC-Server", "OPC server"), say("Rechner", "Computer"), say("Beschreibung", "Description")});
-    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QList<QStringList> rows;
     for (const auto& [address, description, configTool] : entries) {
       const QString computer = address.computer.isEmpty() ? say("(lokal)", "(local)") : address.computer;
-      new QTreeWidgetItem(list, {address.progId, computer, description});
+      rows.append({address.progId, computer, description});
     }
-    list->setCurrentItem(list->topLevelItem(ProposedRow(entries)));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!entries.empty());
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-
-    if (dialog.exec() != QDialog::Accepted || !list->currentItem()) return std::nullopt;
-    return list->currentIndex().row();
+    ListDialog dialog(owner, say("OPC-Server auswählen", "Choose OPC Server"), ListDialog::Purpose::Choose);
+    QTableView& list = dialog.AddList(
+        {say("OPC-Server", "OPC server"), say("Rechner", "Computer"), say("Beschreibung", "Description")},
+        rows);
+    list.selectRow(ProposedRow(entries));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return list.currentIndex().row();
   }
 };
 
