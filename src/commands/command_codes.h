@@ -15,7 +15,7 @@ enum class UnitClassCommand { NewProcess, NewView, Edit, Delete };
 enum class UnitCommand { New, Edit, Delete };
 /// No tool issues Export or Import.
 enum class OptionCommand { Statistics = 0, Refresh = 2, Export = 4, Import, Options, Report, Configuration };
-enum class WindowCommand { Show };
+enum class WindowCommand { Show, AssignGroups };
 
 /// What a tool does; nothing for a separator or a sub-menu.
 using Command =

@@ -5,7 +5,9 @@
 #include "commands/menu_inputs.h"
 #include "commands/menu_model.h"
 #include "editor/editor_window.h"
+#include "exchange/group_wizard.h"
 #include "model/item_query.h"
+#include "services/rights.h"
 
 namespace quorvix {
 namespace {
@@ -31,7 +33,9 @@ EditorCommands::EditorCommands(frmtabgridOPC& window) : window(window) {
   window.abr->SubMenuPopup = [this](const Tool&) { MenuSwitcher(MenuBarKey()); };
   window.abr->BandOpen = OffersCommand;
   window.NodeShown = [this](const QString& key) { MenuSwitcher(key); };
-  window.ButtonClick = [](const QString&) {};
+  window.ButtonClick = [this](const QString& button) {
+    if (button == "GroupWizzard") Run(WindowCommand::AssignGroups);
+  };
 }
 
 /// While `PID` follows the rows of the group grid, the menu still offers a new group.
@@ -93,10 +97,25 @@ void EditorCommands::Settle() {
 
 void EditorCommands::Dispatch(const Command& command) {
   std::visit(Overloaded{
-                 [this](WindowCommand) { window.Show(); },
+                 [this](GroupCommand code) { groups.mnuGroupFunc(code); },
+                 [this](StructureCommand code) { structures.mnuStructureFunc(code); },
+                 [this](MemberCommand code) { members.StructMemberFunc(code); },
+                 [this](UnitClassCommand code) { unitClasses.mnuUnitClassFunc(code); },
+                 [this](UnitCommand code) { units.UnitFunc(code); },
+                 [this](WindowCommand code) { code == WindowCommand::Show ? window.Show() : AssignGroups(); },
                  [](auto) {},
              },
              command);
+}
+
+/// The tool bar has no menu state, so this is the one command that guards itself.
+void EditorCommands::AssignGroups() {
+  DataGrid& items = window.tdbI;
+  if (&window.FrontGrid() != &items || items.SelBookmarks().empty() || !IsEditAllowed()) {
+    QApplication::beep();
+  } else if (RunGroupWizzard(window.ADOOPC.OPCVars, items.SelBookmarks(), &window)) {
+    items.Requery();
+  }
 }
 
 }  // namespace quorvix

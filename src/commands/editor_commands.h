@@ -4,6 +4,11 @@
 
 #include "commands/clipboards.h"
 #include "commands/command_codes.h"
+#include "commands/group_commands.h"
+#include "commands/member_commands.h"
+#include "commands/structure_commands.h"
+#include "commands/unit_class_commands.h"
+#include "commands/unit_commands.h"
 #include "platform/core/scope_guard.h"
 
 namespace quorvix {
@@ -39,10 +44,16 @@ class EditorCommands : Pinned {
 
  private:
   void Dispatch(const Command& command);
+  void AssignGroups();
   void Settle();
   QString MenuBarKey() const;
 
   frmtabgridOPC& window;
+  GroupCommands groups{window, clipboards};
+  StructureCommands structures{window};
+  MemberCommands members{window, clipboards};
+  UnitClassCommands unitClasses{window};
+  UnitCommands units{window};
 };
 
 }  // namespace quorvix

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "platform/ui/event_entry.h"
+#include "services/icons.h"
 
 namespace quorvix {
 
@@ -15,7 +16,7 @@ QToolButton* NewEllipsisButton() {
 
 QToolButton* NewChooseButton() {
   QToolButton* button = NewEllipsisButton();
-  button->setIcon(QIcon(":/editor/icons/choose.svg"));
+  button->setIcon(EditorIcon("PicChoose"));
   return button;
 }
 

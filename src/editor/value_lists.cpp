@@ -23,7 +23,9 @@ std::vector<IdNameEntry> ReadNames(Recordset& rs, const FieldValues& filter) {
   Recordset table(rs.ActiveConnection(), rs.GetSource().table);
   table.Open();
   table.SetFilter(filter);
-  return ListRecords(table);
+  std::vector<IdNameEntry> names;
+  table.ForEach([&] { names.push_back({table["ID"].ToInt(), table["Name"].ToText()}); });
+  return names;
 }
 
 }  // namespace

@@ -7,16 +7,6 @@
 namespace quorvix {
 namespace {
 
-/// The channel or structure shown, provided that the file still has it.
-int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& table) {
-  const int id = GetIDFromNodeKey(state.PID);
-  if (GetNodeKeyPrefix(state.PID) != keyPrefix ||
-      !state.ADOOPC.OPCVars.QueryRow("SELECT 1 FROM " + table + " WHERE ID = ?", {id})) {
-    throw Error(ErrorCode::NotFound, QString("The node shown has no record in '%1'").arg(table));
-  }
-  return id;
-}
-
 NameScope ShownChannel(EditorState& state) {
   return {"TpdbItems", "DeviceID", ShownParent(state, ChannelPrefix, "TpdbDevices")};
 }
@@ -67,6 +57,15 @@ void DeleteItemRows(EditorState& state, Bookmark itemId) {
 }
 
 }  // namespace
+
+int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& table) {
+  const int id = GetIDFromNodeKey(state.PID);
+  if (GetNodeKeyPrefix(state.PID) != keyPrefix ||
+      !state.ADOOPC.OPCVars.QueryRow("SELECT 1 FROM " + table + " WHERE ID = ?", {id})) {
+    throw Error(ErrorCode::NotFound, QString("The node shown has no record in '%1'").arg(table));
+  }
+  return id;
+}
 
 int ConnectToDefaultGroup(Recordset& item) {
   const int id = static_cast<int>(*item.CurrentBookmark());

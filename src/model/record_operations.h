@@ -10,6 +10,9 @@ namespace quorvix {
 
 struct EditorState;
 
+/// The ID of the channel, structure or unit class shown. Fails unless the table still has it.
+int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& table);
+
 /// For an item that was just added, within the same transaction. Answers its ID.
 int ConnectToDefaultGroup(Recordset& item);
 /// Adds an item with these values to the default group. Answers its ID; it is current in `rsOPCItems`.

@@ -1,0 +1,68 @@
+#include "commands/member_commands.h"
+
+#include "commands/clipboards.h"
+#include "commands/confirm_delete.h"
+#include "dialogs/member_dialog.h"
+#include "editor/editor_window.h"
+#include "model/object_operations.h"
+#include "model/record_operations.h"
+
+namespace quorvix {
+
+void MemberCommands::StructMemberFunc(MemberCommand command) {
+  switch (command) {
+    case MemberCommand::New: return New();
+    case MemberCommand::Edit: return Edit();
+    case MemberCommand::Delete: return Delete();
+    case MemberCommand::Copy: return Copy();
+    case MemberCommand::Paste: return Paste();
+  }
+}
+
+void MemberCommands::New() {
+  const int added = AddNewMember(window);
+  window.tdbS.Requery();
+  window.tdbS.ClearSelection();
+  window.tdbS.MoveToBookmark(added);
+  window.tdbS.setFocus();
+}
+
+void MemberCommands::Edit() {
+  DataGrid& grid = window.tdbS;
+  if (!grid.CurrentBookmark()) return;
+
+  const auto entries = [&](const QString& column) {
+    return ComboEntriesOf(grid.Column(grid.ColumnIndex(column)).ValueItems);
+  };
+  const MemberLists lists{entries(GetResourceText(Text::MemberColumnDataType)),
+                          entries("UnitClassIDItemDependent"), entries("UnitClassIDDisplayDependent")};
+  EditStructMember(grid.DataSource(), window, lists, &window);
+  grid.Refresh();
+}
+
+void MemberCommands::Delete() {
+  const BookmarkList selected = window.tdbS.SelBookmarks();
+  if (selected.empty()) return;
+
+  if (ConfirmDelete(window.inits, GetResourceText(Text::ConfirmDeleteMembers), Answers::YesNo)) {
+    DeleteMembers(window, selected);
+    clipboards.MemberClipboard.clear();
+    window.tdbS.Requery();
+  }
+  window.tdbS.setFocus();
+}
+
+void MemberCommands::Copy() {
+  const BookmarkList& selected = window.tdbS.SelBookmarks();
+  if (!selected.empty()) clipboards.MemberClipboard.assign(selected.begin(), selected.end());
+}
+
+void MemberCommands::Paste() {
+  if (!clipboards.MemberClipboardFilled()) return;
+  PasteStructMembers(window, clipboards.MemberClipboard);
+  window.tdbS.Requery();
+  window.tdbS.ClearSelection();
+  window.tdbS.setFocus();
+}
+
+}  // namespace quorvix

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "commands/command_codes.h"
+
+namespace quorvix {
+
+class frmtabgridOPC;
+
+/// The commands on structures. The data types that the grids offer follow at once.
+class StructureCommands {
+ public:
+  explicit StructureCommands(frmtabgridOPC& window) : window(window) {}
+
+  void mnuStructureFunc(StructureCommand command);
+
+ private:
+  void New();
+  void Edit(int structureId);
+  void Delete(int structureId);
+
+  frmtabgridOPC& window;
+};
+
+}  // namespace quorvix
