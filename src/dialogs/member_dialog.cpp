@@ -35,7 +35,7 @@ FStructMember::FStructMember(Recordset& rs, EditorState& state, const MemberList
 
 bool FStructMember::Validate() {
   const QString name = TxtName->text();
-  if (name == RegionalNumber(LeadingNumber(name))) return Refuse(Text::NameIsNumber, TxtName);
+  if (ReadsAsNumber(name)) return Refuse(Text::NameIsNumber, TxtName);
   if (IsChanged(TxtName) && StructureHasMember(name)) return Refuse(Text::NameInUse, TxtName);
   return true;
 }

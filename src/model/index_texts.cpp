@@ -96,6 +96,7 @@ QString CIndexTexts::ReadText(const Recordset& row, int LCID) {
 void CIndexTexts::WriteText(Recordset& row, const QString& Text, int LCID) {
   Transaction transaction(connection);
   row.Update();
+  row.RequireCurrentRow();
   const Value before = TextIdOf(row);
   const int textId = ChangeItemText(TextOwner::Of(row), before, Text, LCID);
   if (bInit && textId != before.ToInt()) row.Update({{"TextID", textId}});

@@ -106,6 +106,10 @@ QString RegionalNumber(double number, int digits) {
   return text.contains('.') ? text.replace('.', QLocale().decimalPoint()) : text;
 }
 
+bool ReadsAsNumber(const QString& text) {
+  return text == RegionalNumber(LeadingNumber(text));
+}
+
 QString PlainNumber(double number, int digits) {
   QString text = GeneralNumber(number, digits);
   if (text.startsWith(u"0.") || text.startsWith(u"-0.")) text.remove(text.indexOf('0'), 1);

@@ -29,6 +29,9 @@ inline constexpr int SingleDigits = 7;
 /// A number with the decimal separator of the regional settings and without digit grouping.
 QString RegionalNumber(double number, int digits = DoubleDigits);
 
+/// Whether the text is a number just as RegionalNumber writes it: 12, but not 012 or +12.
+bool ReadsAsNumber(const QString& text);
+
 /// A number with a decimal point in every locale, and no zero before that point: ".5".
 QString PlainNumber(double number, int digits = DoubleDigits);
 

@@ -267,6 +267,11 @@ bool Recordset::RefreshStoredRow() {
   return stored.has_value();
 }
 
+void Recordset::RequireCurrentRow() {
+  StoredRow();
+  if (!RefreshStoredRow()) FailRowDeleted();
+}
+
 /// SQLite refuses a key that differs from another in the case of ASCII letters; this covers the rest.
 void Recordset::RefuseOtherSpellings(const Changes& changes, bool isNewRow) const {
   for (const IndexInfo& index : table->indexes) {

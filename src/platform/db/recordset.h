@@ -85,6 +85,8 @@ class Recordset : Pinned {
 
   bool HasCurrentRow() const { return current.has_value(); }
   std::optional<Bookmark> CurrentBookmark() const { return current; }
+  /// Fails if another program has deleted the current row. Within a transaction the answer stays true.
+  void RequireCurrentRow();
 
   /// A field of the current row, with its pending change.
   Value operator[](QAnyStringView field) const { return ValueAt(FieldIndex(field)); }

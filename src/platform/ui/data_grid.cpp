@@ -360,7 +360,6 @@ bool DataGrid::MoveToBookmark(Bookmark bookmark) {
 
 void DataGrid::Select(Bookmark row) {
   selection.Add(row);
-  anchor.reset();
   Repaint();
 }
 
@@ -371,7 +370,6 @@ void DataGrid::SelectAll() {
 
 void DataGrid::ClearSelection() {
   selection.Clear();
-  anchor.reset();
   Repaint();
 }
 

@@ -52,7 +52,6 @@ struct GridEvents {
   std::function<void()> RowColChange;
   /// While a cell is edited, only the keys that its text box has no use for arrive, after the commit.
   std::function<void(KeyStroke& key)> KeyDown;
-  std::function<void(KeyStroke& key)> KeyUp;
   /// The right mouse button or the menu key.
   std::function<void(QPoint screenPosition)> ContextMenu;
   std::function<void()> SelectorDblClick;
@@ -172,6 +171,7 @@ class DataGrid : public QFrame, public GridEvents {
   void PlaceEditBox();
   void CloseEditBox();
   bool CommitEdit();
+  bool CommitAndStay();
   bool Commit(const std::function<Value()>& entered);
   void Refuse(const Error& error);
   void DeliverPosted();
@@ -183,7 +183,6 @@ class DataGrid : public QFrame, public GridEvents {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void OpenContextMenuAtCell();
@@ -206,8 +205,6 @@ class DataGrid : public QFrame, public GridEvents {
   int currentColumn = -1;
   std::optional<Bookmark> shownBookmark;  ///< the current row when the grid last scrolled to it
   RowSelection selection;
-  std::optional<Bookmark> anchor;  ///< where a selected range begins
-  BookmarkList selectedBeforeRange;
   std::vector<int> posted;
   bool committing = false;
   bool detached = false;

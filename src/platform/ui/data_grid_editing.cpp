@@ -86,6 +86,13 @@ bool DataGrid::CommitEdit() {
          Commit([this] { return Column(Col()).ValueItems.FromText(editBox->text()); });
 }
 
+/// False also if the handlers have brought another list into the grid: the key or click that ended the edit
+/// was not meant for that one.
+bool DataGrid::CommitAndStay() {
+  const auto list = rows;
+  return CommitEdit() && rows == list;
+}
+
 bool DataGrid::CommitValue(Value value) {
   return CanEdit() && Commit([&] { return value; });
 }

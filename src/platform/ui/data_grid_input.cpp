@@ -90,12 +90,6 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
   event->setAccepted(handled);
 }
 
-void DataGrid::keyReleaseEvent(QKeyEvent* event) {
-  KeyStroke key{event->key(), event->modifiers()};
-  if (KeyUp && !EditActive()) RunHandler([&] { KeyUp(key); });
-  event->ignore();
-}
-
 /// A character composed with a dead key starts an edit like any other.
 void DataGrid::inputMethodEvent(QInputMethodEvent* event) {
   const QString text = event->commitString();
@@ -121,7 +115,7 @@ bool DataGrid::HandleKey(const QKeyEvent& event) {
       CloseEditBox();
       return true;
     }
-    if (!CommitEdit() || IsEnter(key)) return true;
+    if (!CommitAndStay() || IsEnter(key)) return true;
   }
 
   if (KeyDown) KeyDown(key);
@@ -215,7 +209,7 @@ void DataGrid::HandleMouse(GridSplit& split, bool onSelector, const QMouseEvent&
       ExtendSelectionTo(target);
     }
   } else {
-    const bool taken = CommitEdit();
+    const bool taken = CommitAndStay();
     setFocus(Qt::MouseFocusReason);
     if (!taken) return;
 
@@ -260,7 +254,6 @@ void DataGrid::ClickSelector(int row, Qt::KeyboardModifiers modifiers) {
   if (!modifiers.testFlag(Qt::ControlModifier)) ClearSelection();
   draggingRows = !selection.Contains(clicked);
   draggingRows ? selection.Add(clicked) : selection.Remove(clicked);
-  anchor.reset();
   if (RowColChange) RowColChange();
 }
 
@@ -271,26 +264,16 @@ bool DataGrid::GoTo(int row, int column) {
 
   if (const std::optional<Bookmark> now = CurrentBookmark(); now && now != before) {
     if (!selection.Contains(*now)) ClearSelection();
-    anchor.reset();
+    selection.EndRange();
   }
   if (RowColChange) RowColChange();
   return true;
 }
 
-/// Selects the rows from where the range began, besides those that were selected then.
 void DataGrid::ExtendSelectionTo(int row) {
-  const std::optional<Bookmark> start = anchor ? anchor : CurrentBookmark();
-  if (!start || !MoveToRow(row)) return;
-  if (!anchor) selectedBeforeRange = SelBookmarks();
-  anchor = start;
-
-  const int first = RowOf(*start);
-  const int last = CurrentRow();
-  if (first < 0 || last < 0) return;
-  selection.Clear();
-  for (const Bookmark earlier : selectedBeforeRange) selection.Add(earlier);
-  for (int i = 0; i <= std::abs(last - first); ++i)
-    selection.Add(RowBookmark(last < first ? first - i : first + i));
+  const int start = CurrentRow();
+  if (start < 0 || !MoveToRow(row) || CurrentRow() < 0) return;
+  selection.ExtendRange(*rows, start, CurrentRow());
   if (RowColChange) RowColChange();
 }
 

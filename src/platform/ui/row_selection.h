@@ -12,17 +12,28 @@ class RowSelection {
   const BookmarkList& InOrder() const { return order; }
   bool Contains(Bookmark row) const { return members.contains(row); }
 
-  void Add(Bookmark row) {
-    if (members.insert(row).second) order.push_back(row);
-  }
-  void Remove(Bookmark row) {
-    if (members.erase(row) > 0) std::erase(order, row);
-  }
+  /// Each ends a range.
+  void Add(Bookmark row);
+  void Remove(Bookmark row);
   void Clear() { *this = {}; }
 
+  /// Moves the end of the range to a position in the list, at a cost that grows only with the distance moved.
+  /// Without a range, one begins at `start`. What was selected before it began stays selected.
+  void ExtendRange(const BookmarkList& list, int start, int end);
+  void EndRange() { range.reset(); }
+
  private:
+  struct Range {
+    int anchor;
+    int end;
+    size_t selectedBefore;
+  };
+
+  void Append(Bookmark row);
+
   BookmarkList order;
   std::unordered_set<Bookmark> members;
+  std::optional<Range> range;
 };
 
 }  // namespace quorvix

@@ -1,0 +1,32 @@
+#include "grids/selection_keys.h"
+
+#include "platform/ui/data_grid.h"
+
+namespace quorvix {
+namespace {
+
+bool IsUpOrDown(const KeyStroke& key, Qt::KeyboardModifiers modifiers) {
+  return key.Is(Qt::Key_Up, modifiers) || key.Is(Qt::Key_Down, modifiers);
+}
+
+}  // namespace
+
+void SelectAndMove(DataGrid& grid, KeyStroke& key) {
+  const std::optional<Bookmark> current = grid.CurrentBookmark();
+  if (!current || !IsUpOrDown(key, Qt::ShiftModifier)) return;
+
+  grid.Select(*current);
+  grid.MoveToRow(grid.CurrentRow() + (key.KeyCode == Qt::Key_Down ? 1 : -1));
+  key.Consume();
+}
+
+void SelectionMode::HandleKey(DataGrid& grid, KeyStroke& key) {
+  if (IsUpOrDown(key, Qt::NoModifier)) Reset();
+  if (!IsUpOrDown(key, Qt::ShiftModifier)) return;
+  if (std::exchange(MultiSelect, Extended) == Extended && !grid.SelBookmarks().empty()) return;
+
+  if (const std::optional<Bookmark> current = grid.CurrentBookmark()) grid.Select(*current);
+  key.Consume();
+}
+
+}  // namespace quorvix
