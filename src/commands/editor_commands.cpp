@@ -97,6 +97,9 @@ void EditorCommands::Settle() {
 
 void EditorCommands::Dispatch(const Command& command) {
   std::visit(Overloaded{
+                 [this](DeviceCommand code) { channels.mnuDeviceFunc(code); },
+                 [this](BranchCommand code) { branches.mnuItemHelperFunc(code); },
+                 [this](ItemCommand code) { items.ItemFunc(code); },
                  [this](GroupCommand code) { groups.mnuGroupFunc(code); },
                  [this](StructureCommand code) { structures.mnuStructureFunc(code); },
                  [this](MemberCommand code) { members.StructMemberFunc(code); },
@@ -110,11 +113,11 @@ void EditorCommands::Dispatch(const Command& command) {
 
 /// The tool bar has no menu state, so this is the one command that guards itself.
 void EditorCommands::AssignGroups() {
-  DataGrid& items = window.tdbI;
-  if (&window.FrontGrid() != &items || items.SelBookmarks().empty() || !IsEditAllowed()) {
+  DataGrid& grid = window.tdbI;
+  if (&window.FrontGrid() != &grid || grid.SelBookmarks().empty() || !IsEditAllowed()) {
     QApplication::beep();
-  } else if (RunGroupWizzard(window.ADOOPC.OPCVars, items.SelBookmarks(), &window)) {
-    items.Requery();
+  } else if (RunGroupWizzard(window.ADOOPC.OPCVars, grid.SelBookmarks(), &window)) {
+    grid.Requery();
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <QPoint>
 
+#include "commands/branch_commands.h"
+#include "commands/channel_commands.h"
 #include "commands/clipboards.h"
 #include "commands/command_codes.h"
 #include "commands/group_commands.h"
+#include "commands/item_commands.h"
 #include "commands/member_commands.h"
 #include "commands/structure_commands.h"
 #include "commands/unit_class_commands.h"
@@ -49,6 +52,9 @@ class EditorCommands : Pinned {
   QString MenuBarKey() const;
 
   frmtabgridOPC& window;
+  ChannelCommands channels{window};
+  BranchCommands branches{window, clipboards};
+  ItemCommands items{window, clipboards};
   GroupCommands groups{window, clipboards};
   StructureCommands structures{window};
   MemberCommands members{window, clipboards};

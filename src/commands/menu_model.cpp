@@ -1,12 +1,11 @@
 #include "commands/menu_model.h"
 
 #include "commands/menu_inputs.h"
+#include "model/prog_ids.h"
 #include "services/texts.h"
 
 namespace quorvix {
 namespace {
-
-constexpr int MaxHostDrivers = 5;
 
 /// Decides the shortcut of a tool.
 enum Category { NoKey, New, Edit, Copy, Paste, Delete };

@@ -16,10 +16,6 @@
 namespace quorvix {
 namespace {
 
-void Report(Text what, const Error& cause) {
-  ShowMessageBox(GetResourceText(what) + "\n\n" + cause.Description());
-}
-
 Value ListedDataType(const Recordset& rs) {
   const CombinedDataType type{rs["DataType"].ToInt(), rs["StructID"].ToInt()};
   return rs["DataType"].IsNull() && type.StructID == 0 ? Value() : Value(type.ListValue());
@@ -34,7 +30,7 @@ bool PropertyDialog::Edit() {
   try {
     Load();
   } catch (const Error& error) {
-    Report(texts.initFailed, error);
+    ShowFailure(texts.initFailed, error);
     return false;
   }
 
@@ -44,7 +40,7 @@ bool PropertyDialog::Edit() {
     Save();
   } catch (const Error& error) {
     IgnoreFailure([this] { rs.Resync(); });
-    Report(texts.writeBackFailed, error);
+    ShowFailure(texts.writeBackFailed, error);
   }
   return true;
 }

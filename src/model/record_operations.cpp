@@ -1,5 +1,6 @@
 #include "model/record_operations.h"
 
+#include "model/branch_operations.h"
 #include "model/editor_state.h"
 #include "model/node_key.h"
 #include "services/texts.h"
@@ -96,6 +97,18 @@ int AddNewItem(EditorState& state) {
   return id;
 }
 
+std::vector<IdNameEntry> CopyItems(EditorState& state, const BookmarkList& itemIds) {
+  const QString separator = GetChannelSeparator(state.PID);
+  std::vector<IdNameEntry> items;
+  for (const Bookmark id : itemIds) {
+    const QString name =
+        state.ADOOPC.OPCVars.QueryValue(QStringLiteral("SELECT Name FROM TpdbItems WHERE ID = ?"), {id})
+            .ToText();
+    items.push_back({static_cast<int>(id), separator.isEmpty() ? name : name.section(separator, -1)});
+  }
+  return items;
+}
+
 void PasteItems(EditorState& state, const std::vector<IdNameEntry>& items) {
   const NameScope channel = ShownChannel(state);
   const QString prefix = GetBranchPrefix(state.PID);
@@ -127,9 +140,8 @@ void DeleteItems(EditorState& state, const BookmarkList& itemIds) {
   WriteRun(state.ADOOPC.OPCVars, itemIds, [&](Bookmark itemId) { DeleteItemRows(state, itemId); });
 }
 
-void DeleteAllItems(EditorState& state) {
-  const auto itemIds = state.ADOOPC.rsOPCItems.Bookmarks();
-  DeleteItems(state, *itemIds);
+void DeleteAllItems(EditorState& state, const QString& nodeKey) {
+  DeleteItems(state, ItemIdsBelowNode(state, nodeKey));
 }
 
 FieldValues GetRecordArrays(const Recordset& row, const QStringList& excluded) {

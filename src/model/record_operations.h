@@ -20,6 +20,8 @@ int AddItem(EditorState& state, const FieldValues& values);
 /// Adds an item to the channel or branch shown, named with the first free number from 0.
 int AddNewItem(EditorState& state);
 
+/// The items under the last parts of their names, as the channel shown cuts them, for pasting.
+std::vector<IdNameEntry> CopyItems(EditorState& state, const BookmarkList& itemIds);
 /// Copies items into the channel or branch shown, each under the name given or a "Copy of" form of it.
 /// A copy has its own index text, is in the default group only, and is neither simulated nor redundant.
 /// Items that no longer exist are left out.
@@ -30,8 +32,8 @@ void PasteStructMembers(EditorState& state, const std::vector<int>& memberIds);
 /// Deletes the item with its connections, simulation, redundancy mark and index text.
 void DeleteItem(EditorState& state, int itemId);
 void DeleteItems(EditorState& state, const BookmarkList& itemIds);
-/// Deletes the items that `rsOPCItems` lists.
-void DeleteAllItems(EditorState& state);
+/// Deletes the items of a channel, or those below a branch.
+void DeleteAllItems(EditorState& state, const QString& nodeKey);
 
 /// The fields of the current row with their values, but for those excluded.
 FieldValues GetRecordArrays(const Recordset& row, const QStringList& excluded);

@@ -20,4 +20,8 @@ QMessageBox::StandardButton ShowMessageBox(Text prompt, const MessageStyle& styl
   return ShowMessageBox(GetResourceText(prompt), style);
 }
 
+void ShowFailure(Text what, const Error& cause) {
+  ShowMessageBox(GetResourceText(what) + "\n\n" + cause.Description());
+}
+
 }  // namespace quorvix

@@ -12,6 +12,8 @@ extern bool InMsgBox;
 /// A message box of the editor. Without a title it bears the library's name.
 QMessageBox::StandardButton ShowMessageBox(const QString& prompt, MessageStyle style = {});
 QMessageBox::StandardButton ShowMessageBox(Text prompt, const MessageStyle& style = {});
+/// Says what has failed, and below it why.
+void ShowFailure(Text what, const Error& cause);
 
 /// Runs a step, and shows the description of its failure under the title. Tells whether it succeeded.
 template <typename Step>

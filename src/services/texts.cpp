@@ -34,4 +34,8 @@ QString GetResourceText(int id) {
   return QString("Resource %1 not found").arg(id);
 }
 
+QString CountedText(Text text, qsizetype count) {
+  return GetResourceText(text).replace("<it>", QString::number(count));
+}
+
 }  // namespace quorvix

@@ -20,5 +20,7 @@ int ResourceLanguage();
 QString GetResourceText(Text text);
 /// Never fails: a number without a text gives a text that says so.
 QString GetResourceText(int id);
+/// A text that tells a number of objects in place of its "<it>".
+QString CountedText(Text text, qsizetype count);
 
 }  // namespace quorvix

@@ -121,8 +121,7 @@ TEST_F(Records, DeletingABranchTakesAllThatBelongsToItsItems) {
   project.Execute("INSERT INTO TpdbSimulation (ItemID) SELECT ID FROM TpdbItems");
   EditorState& state = Open();
 
-  state.ADOOPC.rsOPCItems.Open(ItemsBelowNode(state, MakeItemBranchKey(channelKey, "A")));
-  DeleteAllItems(state);
+  DeleteAllItems(state, MakeItemBranchKey(channelKey, "A"));
   EXPECT_THAT(project.ItemNames(channel), ElementsAre("AB.z", "a.w", "A"));
   for (const char* table : {"TidxTexts", "TpdbAlign", "TpdbSimulation"})
     EXPECT_EQ(project.Count(table), 3) << table;

@@ -1,0 +1,265 @@
+#include "dialogs/server_channel_dialog.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QToolButton>
+
+#include "editor/editor_window.h"
+#include "model/node_key.h"
+#include "platform/sdk/server_browser.h"
+#include "platform/sdk/simulation_configurator.h"
+#include "services/messages.h"
+
+namespace quorvix {
+namespace {
+
+constexpr auto ServerBrowserTitle = "REVEzizuvIdadido";
+constexpr auto UnknownConfigState = "@Unkonfiguriert@";
+
+constexpr std::pair<ChannelKind, Text> StructureAccesses[] = {
+    {ChannelKind::Bytestream, Text::StructureAsBytestream},
+    {ChannelKind::Structure, Text::StructureAsIEC1131},
+    {ChannelKind::SingleVariables, Text::StructureAsVariables},
+};
+
+/// What becomes of an option unless structures are accessed as a byte stream.
+enum class OtherKinds { Offered, Kept, Dropped };
+
+struct Option {
+  int bit;
+  Text caption;
+  OtherKinds otherKinds = OtherKinds::Offered;
+};
+
+constexpr Option Options[] = {
+    {0x0008, Text::ChannelSwapBytes, OtherKinds::Dropped},
+    {0x0010, Text::ChannelSwapFloatWords, OtherKinds::Dropped},
+    {0x0020, Text::ChannelSwapIntegerWords, OtherKinds::Dropped},
+    {0x0040, Text::ChannelConvertFloat, OtherKinds::Kept},
+    {0x0080, Text::ChannelUseSimulator},
+    {0x0100, Text::ChannelSimulatorFromNetwork},
+    {0x0200, Text::ChannelSaveConfigInServer},
+    {0x0400, Text::ChannelReadFromHardware},
+    {0x0800, Text::ChannelActivateStatic},
+    {0x1000, Text::ChannelNoSynchronousStart},
+    {0x2000, Text::ChannelCallbackVersion1},
+    {0x4000, Text::ChannelNoShutdownInterface},
+    {0x8000, Text::ChannelUnicodeStrings, OtherKinds::Dropped},
+};
+
+/// Holds one character, which a key that types or deletes replaces.
+class SeparatorBox : public QLineEdit {
+ public:
+  SeparatorBox() {
+    setMaxLength(1);
+    setMaximumWidth(2 * sizeHint().height());
+    connect(this, &QLineEdit::textChanged, this, [this] {
+      if (!text().contains(TreeKeySeparator)) return;
+      QApplication::beep();
+      clear();
+    });
+  }
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    selectAll();
+    QLineEdit::keyPressEvent(event);
+  }
+};
+
+std::unique_ptr<REVEzizuvIdadido> CreateServerBrowser() {
+  auto browser = CreateComponent<REVEzizuvIdadido>(REVEzizuvIdadido::ProgId);
+  browser->BrowseOption = true;
+  return browser;
+}
+
+void NoteChosenServer(const ServerProgID& server) {
+  try {
+    CreateServerBrowser()->NoteChosenServer(server.computer, server.progID + '.' + server.version);
+  } catch (const Error& error) {
+    ShowMessageBox(QString::number(error.Number()) + "   " + error.Description(),
+                   {.title = ServerBrowserTitle});
+  }
+}
+
+}  // namespace
+
+FServerDevice::FServerDevice(Recordset& rs, frmtabgridOPC& window)
+    : FDevice(rs, window), txtHierarchBrowseSeparator(new SeparatorBox) {
+  AddCommonPage();
+  AddExtendedPage();
+  AddOptions(AddPage(Text::ChannelConversionPage), {Text::ChannelSwapBytes, Text::ChannelSwapIntegerWords,
+                                                    Text::ChannelSwapFloatWords, Text::ChannelConvertFloat});
+  AddOptions(
+      AddPage(Text::ChannelOptimizationPage),
+      {Text::ChannelUnicodeStrings, Text::ChannelReadFromHardware, Text::ChannelActivateStatic,
+       Text::ChannelNoSynchronousStart, Text::ChannelCallbackVersion1, Text::ChannelNoShutdownInterface});
+  AddSimulationPage();
+  AddSharedFields(txtNameOPCServer);
+
+  Bind({.load = [this] { LoadBlobMode(); }, .save = [this] { SaveBlobMode(); }});
+  On(cmbBlobMode, &QComboBox::currentIndexChanged, [this] { EnableOptions(); });
+  On(optionBoxes.at(Text::ChannelUseSimulator), &QCheckBox::toggled, [this] { EnableOptions(); });
+}
+
+void FServerDevice::AddCommonPage() {
+  QFormLayout* page = AddPage(Text::ChannelCommonPage);
+  AddField(page, "Name", Text::ChannelName, txtNameOPCServer);
+  AddRow(page, Text::ChannelServerName, txtChoosedOPCServer, cmdChooseOPCServer);
+  AddRow(page, Text::ChannelVersion, txtOPCServerVersion);
+  AddField(page, "ShortDescriptor", Text::ChannelDescription, txtShortDesc);
+  AddRow(page, Text::ChannelNetworkName, txtComputerName);
+  AddRow(page, Text::ChannelConfigState, txtOPCServerConfigState);
+  AddField(page, "Comment", Text::ChannelComment, txtCommentOPCServer);
+
+  Bind({.load = [this] { LoadServer(); },
+        .state = [this] { return ShownServer().ToText(); },
+        .save = [this] { SaveServer(); }});
+  Bind({.load = [this] { LoadConfigState(); },
+        .state = [this] { return configToolProgID; },
+        .save =
+            [this] {
+              rs.Set("ProgIDConfigTool",
+                     configToolProgID.isEmpty() ? Value::StoredEmptyText() : configToolProgID);
+            }});
+  On(cmdChooseOPCServer, &QToolButton::clicked, [this] { ChooseServer(); });
+  txtOPCServerConfigState->setEnabled(false);
+}
+
+void FServerDevice::AddExtendedPage() {
+  QFormLayout* page = AddPage(Text::ChannelExtendedPage);
+  AddRow(page, Text::ChannelStructureAccess, cmbBlobMode);
+  AddField(page, "HierarchBrowseSeparator", Text::ChannelSeparator, txtHierarchBrowseSeparator);
+  AddField(page, "WriteSingleFieldElements", Text::ChannelSingleFieldElements, chkWriteSingleFieldElements);
+  AddWideRow(page, Text::ChannelCreatesItems, chkCreateItems);
+  AddOptions(page, {Text::ChannelSaveConfigInServer});
+
+  Bind({.load = [this] { chkCreateItems->setChecked(rs["CreateItems"].ToBool()); },
+        .state = [this] { return chkCreateItems->isChecked(); },
+        .save = [this] { rs.Set("CreateItems", chkCreateItems->isChecked() ? 1 : 0); }});
+}
+
+void FServerDevice::AddOptions(QFormLayout* page, std::initializer_list<Text> captions) {
+  for (const Text caption : captions) AddWideRow(page, caption, optionBoxes[caption] = new QCheckBox);
+}
+
+void FServerDevice::AddSimulationPage() {
+  QFormLayout* page = AddPage(Text::ChannelSimulationPage);
+  AddOptions(page, {Text::ChannelUseSimulator, Text::ChannelSimulatorFromNetwork});
+  AddWideRow(page, Text::ChannelConfigure, cmdConfigSimulationServer);
+  cmdConfigSimulationServer->setAutoDefault(false);
+  cmdConfigSimulationServer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  On(cmdConfigSimulationServer, &QPushButton::clicked, [this] { ConfigureSimulationServer(); });
+}
+
+void FServerDevice::LoadServer() {
+  storedChannel = {rs["ID"].ToInt(), rs["ProgID"].ToText()};
+  const ServerProgID server = SplitOPCServerProgID(storedChannel.ProgID);
+  txtComputerName->setText(server.computer);
+  txtChoosedOPCServer->setText(server.progID);
+  txtOPCServerVersion->setText(server.version);
+
+  const bool mayChange = !rs["IsBrowsed"].ToBool();
+  EnableRow(txtChoosedOPCServer, mayChange);
+  cmdChooseOPCServer->setEnabled(mayChange);
+}
+
+void FServerDevice::LoadConfigState() {
+  configToolProgID = rs["ProgIDConfigTool"].ToText();
+  if (configToolProgID.isEmpty()) {
+    txtOPCServerConfigState->setText(GetResourceText(Text::ConfigToolMissing));
+    return;
+  }
+
+  std::unique_ptr<ChannelConfigTool> tool;
+  bool isConfigured = false;
+  IgnoreFailure([&] {
+    tool = CreateComponent<ChannelConfigTool>(configToolProgID);
+    isConfigured = tool->IsConfigured(fDblName.m_initializeProjectName, rs["Name"].ToText(), storedChannel);
+  });
+  if (!tool) QApplication::beep();
+  txtOPCServerConfigState->setText(
+      tool ? GetResourceText(isConfigured ? Text::ChannelConfigured : Text::ConfigToolPresent)
+           : UnknownConfigState);
+}
+
+ServerProgID FServerDevice::ShownServer() const {
+  return {txtComputerName->text(), txtChoosedOPCServer->text(), txtOPCServerVersion->text()};
+}
+
+/// What the former server's tool has configured does not fit another server.
+void FServerDevice::SaveServer() {
+  if (!rs["ProgID"].IsNull()) {
+    rs.ActiveConnection().AfterCommit([this, formerTool = rs.UnderlyingValue("ProgIDConfigTool").ToText()] {
+      IgnoreFailure([&] {
+        CreateComponent<ChannelConfigTool>(formerTool)
+            ->Clear(fDblName.m_initializeProjectName, txtNameOPCServer->text(), storedChannel);
+      });
+      NoteChosenServer(ShownServer());
+    });
+  }
+  rs.Set("ProgID", ShownServer().ToText());
+}
+
+void FServerDevice::ChooseServer() {
+  ReportFailure(ServerBrowserTitle, [this] {
+    const auto browser = CreateServerBrowser();
+    browser->ChosenProgID = txtChoosedOPCServer->text();
+    browser->ChosenComputer = txtComputerName->text();
+    browser->LanguageID = fDblName.dblangs.DeveloperLanguage;
+    if (!browser->ShowBrowser(this)) return;
+
+    const ServerProgID server = SplitOPCServerProgID(browser->ChosenProgID);
+    txtChoosedOPCServer->setText(server.progID);
+    txtOPCServerVersion->setText(server.version);
+    txtComputerName->setText(browser->ChosenComputer);
+    txtShortDesc->setText(browser->ServerDescription);
+    configToolProgID = browser->ConfigToolProgID;
+    txtOPCServerConfigState->setText(
+        GetResourceText(configToolProgID.isEmpty() ? Text::ConfigToolMissing : Text::ConfigToolPresent));
+  });
+}
+
+void FServerDevice::LoadBlobMode() {
+  storedBlobMode = rs["BlobMode"].ToInt();
+  FillComboBox(cmbBlobMode, ComboEntriesOf(StructureAccesses), storedBlobMode & ChannelKindMask);
+  for (const auto& [bit, caption, otherKinds] : Options) {
+    const bool applies = IsBytestream() || otherKinds != OtherKinds::Dropped;
+    optionBoxes.at(caption)->setChecked(applies && (storedBlobMode & bit) != 0);
+  }
+  EnableOptions();
+}
+
+/// A word whose kind the list lacks stays as it is.
+void FServerDevice::SaveBlobMode() {
+  if (cmbBlobMode->currentIndex() < 0) return;
+
+  int bits = SelectedComboData(cmbBlobMode).ToInt();
+  for (const auto& [bit, caption, otherKinds] : Options) {
+    const bool applies = IsBytestream() || otherKinds != OtherKinds::Dropped;
+    if (applies && optionBoxes.at(caption)->isChecked()) bits |= bit;
+  }
+  if (const int word = static_cast<qint16>(bits); word != storedBlobMode) rs.Set("BlobMode", word);
+}
+
+bool FServerDevice::IsBytestream() const {
+  return SelectedComboData(cmbBlobMode) == Value(static_cast<int>(ChannelKind::Bytestream));
+}
+
+void FServerDevice::EnableOptions() {
+  for (const Option& option : Options)
+    optionBoxes.at(option.caption)->setEnabled(IsBytestream() || option.otherKinds == OtherKinds::Offered);
+  cmdConfigSimulationServer->setEnabled(optionBoxes.at(Text::ChannelUseSimulator)->isChecked());
+}
+
+void FServerDevice::ConfigureSimulationServer() {
+  std::unique_ptr<SimulationConfigurator> configurator;
+  IgnoreFailure([&] {
+    configurator = CreateComponent<SimulationConfigurator>(SimulationConfigurator::ProgId);
+    configurator->LanguageID = fDblName.dblangs.DeveloperLanguage;
+    configurator->Show(this, fDblName.m_initializeProjectName, txtNameOPCServer->text(), storedChannel);
+  });
+  if (!configurator) ShowMessageBox(Text::SimulatorToolNotLoaded);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "model/field_codes.h"
+
+class QString;
+
+namespace quorvix {
+
+class Connection;
+struct EditorState;
+
+/// Adds the channel with its nodes, and answers the key of its own.
+QString AddChannel(EditorState& state, const QString& name, ChannelKind kind);
+
+/// Deletes the channel together with its items, or nothing; then removes its nodes.
+void DeleteChannel(EditorState& state, const QString& channelKey);
+
+/// The device numbers that no host-driver channel but this one uses. Fails if one has an impossible number.
+std::vector<int> FreeDeviceNumbers(Connection& connection, int channelId);
+
+}  // namespace quorvix
