@@ -49,7 +49,9 @@ void FocusFirstControlIn(QWidget* holder) {
 Dialog::Dialog(QWidget* owner, Text title, int helpContext)
     : Dialog(owner, GetResourceText(title), helpContext) {}
 
-Dialog::Dialog(QWidget* owner, const QString& title, int helpContext) : QDialog(owner) {
+// As a child of the editor's window, the dialog would lose Ctrl+Tab to the host's window area.
+Dialog::Dialog(QWidget* owner, const QString& title, int helpContext)
+    : QDialog(owner ? owner->window() : nullptr) {
   setWindowTitle(title);
   SetHelpContext(this, helpContext);
 

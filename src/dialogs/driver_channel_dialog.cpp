@@ -24,7 +24,6 @@ FDriverDevice::FDriverDevice(Recordset& rs, frmtabgridOPC& window) : FDevice(rs,
   Bind({.load = [this] { LoadDriver(); }, .save = [this] { SaveDriver(); }});
   On(cmdChooseDriver, &QToolButton::clicked, [this] { ChooseDriver(); });
   txtDriverConfigState->setText(GetResourceText(Text::ConfigToolPresent));
-  txtDriverConfigState->setEnabled(false);
 }
 
 void FDriverDevice::LoadDriver() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "dialogs/channel_dialog.h"
@@ -18,7 +19,7 @@ class FDriverDevice : public FDevice {
   QLineEdit* const txtChoosedDriver = new QLineEdit;
   QToolButton* const cmdChooseDriver = NewEllipsisButton();
   QLineEdit* const txtShortDescDriver = new QLineEdit;
-  QLineEdit* const txtDriverConfigState = new QLineEdit;
+  QLabel* const txtDriverConfigState = new QLabel;
   QLineEdit* const txtCommentQXDriver = new QLineEdit;
 
  private:

@@ -123,7 +123,6 @@ void FServerDevice::AddCommonPage() {
                      configToolProgID.isEmpty() ? Value::StoredEmptyText() : configToolProgID);
             }});
   On(cmdChooseOPCServer, &QToolButton::clicked, [this] { ChooseServer(); });
-  txtOPCServerConfigState->setEnabled(false);
 }
 
 void FServerDevice::AddExtendedPage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,7 +23,7 @@ class FServerDevice : public FDevice {
   QLineEdit* const txtOPCServerVersion = new QLineEdit;
   QLineEdit* const txtShortDesc = new QLineEdit;
   QLineEdit* const txtComputerName = new QLineEdit;
-  QLineEdit* const txtOPCServerConfigState = new QLineEdit;
+  QLabel* const txtOPCServerConfigState = new QLabel;
   QLineEdit* const txtCommentOPCServer = new QLineEdit;
 
   QComboBox* const cmbBlobMode = new QComboBox;

@@ -53,7 +53,8 @@ class ChannelCommandsTest : public EditorTest {
 
   int AddChannel(const QString& name, int blobMode, const QString& progId, const QString& tool = {}) {
     const int id = project.AddChannel(name, IsHostDriver(blobMode) ? "" : ".", blobMode);
-    project.Execute("UPDATE TpdbDevices SET ProgID = ?, ProgIDConfigTool = ? WHERE ID = ?", {progId, tool, id});
+    project.Execute("UPDATE TpdbDevices SET ProgID = ?, ProgIDConfigTool = ? WHERE ID = ?",
+                    {progId, tool, id});
     return id;
   }
 
@@ -79,7 +80,8 @@ class ChannelCommandsTest : public EditorTest {
   void Pick(QToolButton* button, const QString& entry) {
     script.Expect([entry](QDialog& chooser) {
       auto* list = chooser.findChild<QTableView*>();
-      list->selectRow(list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, entry).value(0).row());
+      list->selectRow(
+          list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, entry).value(0).row());
       chooser.accept();
     });
     button->click();
@@ -172,7 +174,8 @@ TEST_F(ChannelCommandsTest, TheOptionsOfAByteStreamCountOnlyForThatKind) {
     project.Execute("UPDATE TpdbDevices SET BlobMode = ? WHERE ID = ?", {each.stored, channel});
     ExpectDialog([&](FServerDevice& dialog) {
       if (each.chosenKind) dialog.cmbBlobMode->setCurrentIndex(*each.chosenKind);
-      EXPECT_EQ(dialog.optionBoxes.at(Text::ChannelConvertFloat)->isEnabled(), dialog.cmbBlobMode->currentIndex() == 0);
+      EXPECT_EQ(dialog.optionBoxes.at(Text::ChannelConvertFloat)->isEnabled(),
+                dialog.cmbBlobMode->currentIndex() == 0);
     });
     Choose(channel, "mnuDeviceEdit");
     EXPECT_EQ(Fields(channel, "BlobMode").toInt(), each.written) << each.stored;
@@ -185,7 +188,8 @@ TEST_F(ChannelCommandsTest, ANewSeparatorReplacesTheOldOneAndCutsNewBranches) {
   Start();
   ExpectDialog([](FServerDevice& dialog) {
     Press(Qt::Key_Tab, Qt::ControlModifier);
-    dialog.txtHierarchBrowseSeparator->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtHierarchBrowseSeparator);
     dialog.txtHierarchBrowseSeparator->setText(TreeKeySeparator);
     EXPECT_EQ(dialog.txtHierarchBrowseSeparator->text(), "");
     Type(":/");
@@ -203,7 +207,8 @@ TEST_F(ChannelCommandsTest, TheToolIsShownAndClearedOnlyOnceAChangeOfServerIsSto
   Start();
   Choose(stream, "mnuDeviceConfig");
   Choose(remote, "mnuDeviceConfig");
-  EXPECT_THAT(std::exchange(toolCalls, {}), ElementsAre("Show Stream Old.DA.1", "QXXShow Plant.Server.2 PC7"));
+  EXPECT_THAT(std::exchange(toolCalls, {}),
+              ElementsAre("Show Stream Old.DA.1", "QXXShow Plant.Server.2 PC7"));
   script.ExpectMessage(GetResourceText(Text::ConfigToolNotStarted));
   Choose(broken, "mnuDeviceConfig");
   script.ExpectMessage(GetResourceText(Text::ChannelInitFailed));
@@ -234,7 +239,8 @@ TEST_F(ChannelCommandsTest, AChannelIsDeletedWithItsItemsOrNotAtAll) {
   script.ExpectMessage("Channel and 2 Items", QMessageBox::Cancel);
   Choose(channel, "mnuDeviceDelete");
   for (const QString writes : {"TpdbDevices", "TpdbItems WHEN OLD.Name = 'y'"}) {
-    project.Execute("CREATE TRIGGER refusal BEFORE DELETE ON " + writes + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    project.Execute("CREATE TRIGGER refusal BEFORE DELETE ON " + writes +
+                    " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     script.ExpectMessage("Channel and 2 Items");
     script.ExpectMessage("refused");
     Choose(channel, "mnuDeviceDelete");
@@ -255,7 +261,8 @@ TEST_F(ChannelCommandsTest, AChannelIsDeletedWithItsItemsOrNotAtAll) {
 }
 
 TEST_F(ChannelCommandsTest, ADriverChannelOwnsTheSectionOfAFreeDeviceNumber) {
-  for (const int number : {1, 2, 4}) AddChannel(QString("D%1").arg(number), 3, QString("<%1>Link").arg(number));
+  for (const int number : {1, 2, 4})
+    AddChannel(QString("D%1").arg(number), 3, QString("<%1>Link").arg(number));
   Start();
   ExpectDialog<FDriverDevice>([&](FDriverDevice& dialog) {
     EXPECT_EQ(dialog.cmbUniversal->count(), 2);

@@ -144,8 +144,10 @@ TEST_F(ItemCommandsTest, TheDialogWritesAllThatBelongsToTheItemOrNothing) {
   };
   const auto stored = [&] {
     return project.Rows(
-        "SELECT i.Name, StructID, WriteThru, MaxVal * 2, Options, t.Name, L1033, SimulationFunction, a.ItemID "
-        "FROM TpdbItems i LEFT JOIN TidxTexts t ON t.ID = TextID LEFT JOIN TpdbSimulation s ON s.ItemID = i.ID "
+        "SELECT i.Name, StructID, WriteThru, MaxVal * 2, Options, t.Name, L1033, SimulationFunction, "
+        "a.ItemID "
+        "FROM TpdbItems i LEFT JOIN TidxTexts t ON t.ID = TextID LEFT JOIN TpdbSimulation s ON s.ItemID = "
+        "i.ID "
         "LEFT JOIN TpdbAlign a ON a.ItemID = i.ID");
   };
   const QStringList before = stored();
@@ -159,7 +161,8 @@ TEST_F(ItemCommandsTest, TheDialogWritesAllThatBelongsToTheItemOrNothing) {
 
   project.Execute("DROP TRIGGER refusal");
   EditItem(fillIn);
-  EXPECT_THAT(stored(), ElementsAre(QString("y|%1|-1|3|31|Plant.y|Level|Function1|%2").arg(structure).arg(item)));
+  EXPECT_THAT(stored(),
+              ElementsAre(QString("y|%1|-1|3|31|Plant.y|Level|Function1|%2").arg(structure).arg(item)));
   EXPECT_EQ(project.Get("SELECT SimulationParameters FROM TpdbSimulation").ToText(),
             Window().CSim.GetDefaultParameters("Function1"));
 
@@ -211,7 +214,8 @@ TEST_F(ItemCommandsTest, TheDialogRefusesDuplicatesAlsoAfterANestedDialog) {
     dialog.TxtName->setText("elsewhere");
     dialog.txtItemAccess->setText("x");
   });
-  EXPECT_THAT(project.Rows("SELECT Name, DefaultMode FROM TpdbItems WHERE ID = 1"), ElementsAre("elsewhere|2"));
+  EXPECT_THAT(project.Rows("SELECT Name, DefaultMode FROM TpdbItems WHERE ID = 1"),
+              ElementsAre("elsewhere|2"));
 }
 
 TEST_F(ItemCommandsTest, WithoutTheAliasFunctionTheNameFollowsTheItemID) {
@@ -257,9 +261,10 @@ TEST_F(ItemCommandsTest, NewItemsAreCompletedByTheToolAndDuplicatesLeftOut) {
   });
   ChooseFromMenuBar("mnuItemNewVAZUR");
 
-  EXPECT_THAT(project.Rows("SELECT Name, DataType, AccessRights, FieldSize, GroupID FROM TpdbItems "
-                           "JOIN TpdbConnections ON ItemID = ID WHERE ID > 2 AND Name = ItemAccess ORDER BY ID"),
-              ElementsAre("Input.W10|2|1|0|1", "nonsense|0|3|0|1", "Data.D0,4|19|3|4|1", "Data.D0,5|19|3|5|1"));
+  EXPECT_THAT(
+      project.Rows("SELECT Name, DataType, AccessRights, FieldSize, GroupID FROM TpdbItems "
+                   "JOIN TpdbConnections ON ItemID = ID WHERE ID > 2 AND Name = ItemAccess ORDER BY ID"),
+      ElementsAre("Input.W10|2|1|0|1", "nonsense|0|3|0|1", "Data.D0,4|19|3|4|1", "Data.D0,5|19|3|5|1"));
   EXPECT_EQ(Window().tdbI.RowCount(), 3);
 
   project.Execute("UPDATE TpdbDevices SET ProgIDConfigTool = 'No.Such'");
@@ -270,8 +275,12 @@ TEST_F(ItemCommandsTest, NewItemsAreCompletedByTheToolAndDuplicatesLeftOut) {
 
 TEST(NextItemID, RaisesTheNumberAtTheEnd) {
   const std::pair<const char*, const char*> cases[] = {
-      {"A007", "A008"}, {"A009", "A0010"}, {"0099", "00100"},
-      {"Motor", "Motor"}, {"X2147483647", "X2147483648"}, {"X99999999999", "X99999999999"},
+      {"A007", "A008"},
+      {"A009", "A0010"},
+      {"0099", "00100"},
+      {"Motor", "Motor"},
+      {"X2147483647", "X2147483648"},
+      {"X99999999999", "X99999999999"},
   };
   for (const auto& [last, next] : cases) EXPECT_EQ(NextItemID(last), next);
 }

@@ -17,8 +17,9 @@ constexpr int MaxInitialColumnWidth = 320;
 
 }  // namespace
 
+// As a child of an editor's window, the dialog would lose Ctrl+Tab to the window area.
 ListDialog::ListDialog(QWidget* owner, const QString& title, Purpose purpose)
-    : QDialog(owner),
+    : QDialog(owner ? owner->window() : nullptr),
       layout(new QVBoxLayout(this)),
       tabs(new QTabWidget),
       buttons(new QDialogButtonBox(purpose == Purpose::Choose
