@@ -75,6 +75,17 @@ TEST_F(DataGridTest, ARowIsEditedByKeyboardAndWrittenWhenItIsLeft) {
   EXPECT_TRUE(grid.hasFocus());
 }
 
+TEST_F(DataGridTest, AListOpensOnTheCellsEntryAndFollowsWhatIsTyped) {
+  driver.ClickButton(0, "Kind");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(driver.Text(0, "Kind"), "one");
+
+  for (const auto& [typed, entry] : {std::pair{"t", "two"}, {"t", "two"}, {"tt", "three"}, {"two", "two"}}) {
+    driver.Enter(0, "Kind", typed);
+    EXPECT_EQ(driver.Text(0, "Kind"), entry) << typed;
+  }
+}
+
 TEST_F(DataGridTest, AClickElsewhereKeepsWhatWasTyped) {
   Type("first");
   driver.ClickCell(3, "Size");
@@ -107,11 +118,19 @@ TEST_F(DataGridTest, RowsAreSelectedInOrderAndStaySelectedWithinThemselves) {
   EXPECT_THAT(grid.SelBookmarks(), ElementsAre(6, 2, 3, 4));
   Press(Qt::Key_Up, Qt::ShiftModifier);
   EXPECT_THAT(grid.SelBookmarks(), ElementsAre(6, 2, 3));
+  driver.ClickSelector(7, Qt::ShiftModifier);
+  driver.ClickSelector(0, Qt::ShiftModifier);
+  EXPECT_THAT(grid.SelBookmarks(), ElementsAre(6, 2, 1));
 
   driver.ClickCell(5, "Size");
   Press(Qt::Key_Right);
-  EXPECT_THAT(grid.SelBookmarks(), ElementsAre(6, 2, 3));
+  EXPECT_THAT(grid.SelBookmarks(), ElementsAre(6, 2, 1));
   Press(Qt::Key_Down);
+  EXPECT_THAT(grid.SelBookmarks(), IsEmpty());
+
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(grid.SelBookmarks().size(), 200);
+  Press(Qt::Key_Escape);
   EXPECT_THAT(grid.SelBookmarks(), IsEmpty());
 }
 

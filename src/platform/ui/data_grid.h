@@ -192,6 +192,7 @@ class DataGrid : public QFrame, public GridEvents {
   void HandleMouse(GridSplit& split, bool onSelector, const QMouseEvent& event);
   void ClickCell(GridSplit& split, const QMouseEvent& event);
   void ClickSelector(int row, Qt::KeyboardModifiers modifiers);
+  void DragSelection();
   bool GoTo(int row, int column);
   void ExtendSelectionTo(int row);
   bool StepCell(int step);
@@ -208,7 +209,8 @@ class DataGrid : public QFrame, public GridEvents {
   std::vector<int> posted;
   bool committing = false;
   bool detached = false;
-  bool draggingRows = false;
+  QTimer dragTimer;  ///< runs while the mouse is dragged over the row selectors
+  int dragY = 0;
   QTimer followTimer;
 
   Model* model;

@@ -42,6 +42,16 @@ void DataGrid::ConnectInput() {
     };
   }
 
+  constexpr int DragScrollInterval = 50;
+  dragTimer.setInterval(DragScrollInterval);
+  connect(&dragTimer, &QTimer::timeout, this, [this] {
+    if (QGuiApplication::mouseButtons() != Qt::LeftButton) {
+      dragTimer.stop();
+    } else if (!ScrollingSplit().viewport()->rect().contains(0, dragY)) {
+      RunHandler([this] { DragSelection(); });
+    }
+  });
+
   popup->Chosen = [this](int entry, int step) {
     RunHandler([&] {
       if (CommitValue(Column(Col()).ValueItems.items.at(entry).value) && step != 0) StepCell(step);
@@ -127,6 +137,8 @@ bool DataGrid::HandleKey(const QKeyEvent& event) {
     if (!StepCell(forward ? 1 : -1) && Update()) QFrame::focusNextPrevChild(forward);
   } else if (key.Is(Qt::Key_A, Qt::ControlModifier)) {
     SelectAll();
+  } else if (key.Is(Qt::Key_Escape) && !SelBookmarks().empty()) {
+    ClearSelection();
   } else if (key.Is(Qt::Key_F10, Qt::ShiftModifier)) {
     OpenContextMenuAtCell();
   } else {
@@ -199,26 +211,25 @@ void DataGrid::HandleMouse(GridSplit& split, bool onSelector, const QMouseEvent&
   const bool left = event.button() == Qt::LeftButton;
 
   if (event.type() == QEvent::MouseButtonRelease) {
-    draggingRows = false;
+    dragTimer.stop();
   } else if (event.type() == QEvent::MouseMove) {
-    // Above or below the rows on screen, the selection grows by one row with each move.
-    const int y = event.pos().y();
-    const int target = y < 0 ? split.rowAt(0) - 1 : row < 0 ? CurrentRow() + 1 : row;
-    if (draggingRows && event.buttons() == Qt::LeftButton && target >= 0 && target < RowCount() &&
-        target != CurrentRow()) {
-      ExtendSelectionTo(target);
-    }
+    dragY = event.pos().y();
+    if (event.buttons() != Qt::LeftButton) dragTimer.stop();
+    if (dragTimer.isActive() && split.viewport()->rect().contains(0, dragY)) DragSelection();
   } else {
     const bool taken = CommitAndStay();
     setFocus(Qt::MouseFocusReason);
     if (!taken) return;
+    dragY = event.pos().y();
 
     if (event.button() == Qt::RightButton) {
       const int column = onSelector ? -1 : split.columnAt(event.pos().x());
       if (row >= 0 && !GoTo(row, column >= 0 ? column : Col())) return;
       if (ContextMenu) ContextMenu(event.globalPosition().toPoint());
-    } else if (!left || row < 0) {
+    } else if (!left) {
       return;
+    } else if (row < 0) {
+      if (Update()) ClearSelection();
     } else if (onSelector && event.type() == QEvent::MouseButtonDblClick) {
       if (SelectorDblClick) SelectorDblClick();
     } else if (onSelector || (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
@@ -252,9 +263,25 @@ void DataGrid::ClickSelector(int row, Qt::KeyboardModifiers modifiers) {
 
   const Bookmark clicked = *CurrentBookmark();
   if (!modifiers.testFlag(Qt::ControlModifier)) ClearSelection();
-  draggingRows = !selection.Contains(clicked);
-  draggingRows ? selection.Add(clicked) : selection.Remove(clicked);
+  if (selection.Contains(clicked)) {
+    selection.Remove(clicked);
+  } else {
+    selection.Add(clicked);
+    if (QGuiApplication::mouseButtons() == Qt::LeftButton) dragTimer.start();
+  }
   if (RowColChange) RowColChange();
+}
+
+/// To the row under the pointer. Above or below the grid it goes on by the more rows the farther it is.
+void DataGrid::DragSelection() {
+  const GridSplit& split = ScrollingSplit();
+  const int rowHeight = split.verticalHeader()->defaultSectionSize();
+  const int below = dragY - split.viewport()->height();
+  const int target = dragY < 0    ? CurrentRow() - 1 + dragY / rowHeight
+                     : below >= 0 ? CurrentRow() + 1 + below / rowHeight
+                                  : split.rowAt(0) + dragY / rowHeight;
+  const int row = std::max(0, std::min(target, RowCount() - 1));
+  if (row != CurrentRow()) ExtendSelectionTo(row);
 }
 
 /// The user's move. Going to a row that is not selected ends the selection.

@@ -49,9 +49,30 @@ void ValuePopup::Open(const ValueList& values, std::optional<int> current, const
   show();
   list->setFocus(Qt::PopupFocusReason);
   if (!current) list->setCurrentRow(-1);
-  list->keyboardSearch({});
-  list->keyboardSearch(typed);
+  prefix.clear();
+  if (!typed.isEmpty()) TypeAhead(typed);
   list->scrollToItem(list->currentItem());
+}
+
+/// Goes to the first entry that begins with all that was typed, however slowly. If there is none, the
+/// character begins a new search below the current entry, so that repeating it steps through its entries.
+void ValuePopup::TypeAhead(const QString& character) {
+  if (GoToEntry(prefix + character, 0)) {
+    prefix += character;
+  } else if (GoToEntry(character, list->currentRow() + 1)) {
+    prefix = character;
+  }
+}
+
+bool ValuePopup::GoToEntry(const QString& beginning, int firstEntry) {
+  for (int step = 0; step < list->count(); ++step) {
+    const int entry = (firstEntry + step) % list->count();
+    if (list->item(entry)->text().startsWith(beginning, Qt::CaseInsensitive)) {
+      list->setCurrentRow(entry);
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<int> ValuePopup::TakeChoice() {
@@ -68,12 +89,19 @@ void ValuePopup::Choose(int step) {
 
 bool ValuePopup::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
-  switch (static_cast<QKeyEvent*>(event)->key()) {
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (!key.text().isEmpty() && key.text().front().isPrint()) {
+    TypeAhead(key.text());
+    return true;
+  }
+  switch (key.key()) {
+    case Qt::Key_F4:
     case Qt::Key_Return:
     case Qt::Key_Enter: Choose(0); return true;
     case Qt::Key_Tab: Choose(1); return true;
     case Qt::Key_Backtab: Choose(-1); return true;
     case Qt::Key_Escape: hide(); return true;
+    case Qt::Key_Backspace: prefix.clear(); return true;
     default: return false;
   }
 }

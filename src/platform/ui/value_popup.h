@@ -28,9 +28,12 @@ class ValuePopup : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void Choose(int step);
+  void TypeAhead(const QString& character);
+  bool GoToEntry(const QString& beginning, int firstEntry);
 
   QListWidget* list;
   int entryAtOpening = -1;
+  QString prefix;
 };
 
 }  // namespace quorvix
