@@ -139,6 +139,7 @@ bool DataGrid::Update() {
 void DataGrid::Refuse(const Error& error) {
   posted.clear();
   Refresh();
+  ShowCurrentCell();
   if (DataError) {
     DataError(error);
   } else {

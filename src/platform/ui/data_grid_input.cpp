@@ -27,6 +27,7 @@ void DataGrid::ConnectInput() {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   editBox->installEventFilter(this);
+  connect(editBox, &QLineEdit::textEdited, this, [this] { ShowCurrentCell(); });
 
   for (GridSplit* split : splits) {
     split->viewport()->installEventFilter(this);
@@ -244,12 +245,12 @@ void DataGrid::ClickCell(GridSplit& split, const QMouseEvent& event) {
   const QModelIndex cell = split.indexAt(event.pos());
   if (!cell.isValid()) return;
   const bool onButton = split.ButtonRect(cell).contains(event.pos());
+  const bool onCheckBox = split.CheckBoxRect(cell).contains(event.pos());
   if (!GoTo(cell.row(), cell.column())) return;
 
-  const bool isCheckBox = Column(Col()).ValueItems.presentation == Presentation::CheckBox;
   if (onButton) {
     PressButton();
-  } else if (isCheckBox || event.type() == QEvent::MouseButtonDblClick) {
+  } else if (onCheckBox || event.type() == QEvent::MouseButtonDblClick) {
     BeginEdit(std::nullopt);
   }
 }

@@ -169,6 +169,12 @@ QRect GridSplit::ButtonRect(const QModelIndex& cell) const {
   return cell.data(CellButtonRole).isValid() ? ButtonWithin(visualRect(cell)) : QRect();
 }
 
+QRect GridSplit::CheckBoxRect(const QModelIndex& cell) const {
+  const QRect area = visualRect(cell);
+  const QRect square(area.topLeft(), QSize(area.height(), area.height()));
+  return cell.data(Qt::CheckStateRole).isValid() ? square : QRect();
+}
+
 void GridSplit::selectAll() {
   if (CornerClicked) CornerClicked();
 }

@@ -41,7 +41,9 @@ class GridSplit : public QTableView {
   /// Makes the widths on screen those of the columns.
   void KeepShownWidths();
 
+  /// Each is empty for a cell that has none.
   QRect ButtonRect(const QModelIndex& cell) const;
+  QRect CheckBoxRect(const QModelIndex& cell) const;
 
   std::function<void()> CornerClicked;
   std::function<void()> LayoutChanged;
