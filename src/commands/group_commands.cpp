@@ -19,7 +19,6 @@ void GroupCommands::mnuGroupFunc(GroupCommand command) {
     case GroupCommand::Delete: Delete(ChosenGroup()); break;
   }
   RequeryGroups(window);
-  window.FillGroupList();
 }
 
 int GroupCommands::ChosenGroup() const {

@@ -80,7 +80,6 @@ void frmtabgridOPC::AddToolButtons() {
 }
 
 void frmtabgridOPC::Form_Load() {
-  FillGroupList();
   names.NamesInGroup(ADOOPC.rsOPCDevices, NameGroup::Dev);
   names.NamesInGroup(ADOOPC.rsOPCGroups, NameGroup::Grp);
   names.NamesInGroup(ADOOPC.rsOPCStructDefs, NameGroup::Str);
@@ -140,11 +139,6 @@ void frmtabgridOPC::dblangs_LanguageChanged() {
 void frmtabgridOPC::ShowStatusCounters() {
   const QStringList texts = statusCounters.PanelTexts();
   for (qsizetype i = 0; i < texts.size(); ++i) panels[i]->setText(texts[i]);
-}
-
-void frmtabgridOPC::FillGroupList() {
-  Recordset groups(ADOOPC.OPCVars, "TpdbGroups");
-  GroupList = ListRecords(OpenRecordset(groups));
 }
 
 bool frmtabgridOPC::VerifyAdds() {

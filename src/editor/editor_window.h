@@ -50,7 +50,6 @@ class frmtabgridOPC : public QMdiSubWindow, public EditorState {
 
   /// Titles the window after a node of the tree.
   void MakeMyCaption(const QString& key);
-  void FillGroupList();
   HostTree& Tree() const { return mConnect->HostTreeObject(); }
 
   /// The window state that settings know: 0 normal, 1 minimized, 2 maximized.
@@ -67,7 +66,6 @@ class frmtabgridOPC : public QMdiSubWindow, public EditorState {
 
   CInit inits;
   NameCaches names;
-  std::vector<IdNameEntry> GroupList;
 
   DataGrid tdbI{2};
   DataGrid tdbS{2};

@@ -58,7 +58,7 @@ void GroupGrid::tdbG_RowColChange() {
   window.Tree().SelectTreeNode(window.PID);
 }
 
-/// The commands act on the group that `PID` names, and that is still the folder until the user has moved.
+/// Until the user has moved, `PID` and the tree are still on the folder.
 QString GroupGrid::PrepareMenuKey() {
   tdbG_RowColChange();
   return grid.CurrentBookmark() ? EditorCommands::AnyGroupKey : GroupsKey;

@@ -165,7 +165,7 @@ TEST_F(ItemGridTest, OnlyAConfirmedCellDialogChangesTheRows) {
   Items().ClickButton(1, "Simulation Parameters");
   EXPECT_THAT(Simulations(), ElementsAre("1|Function1|9;2;3;4;5"));
 
-  SetAuthorization(0, true);
+  SetAuthorization(0, true);  // from here on, any dialog fails the test
   ClickNode(MakeGroupKey(DefaultGroup));
   Items().ClickButton(0, "Options");
   Press(Qt::Key_Space);

@@ -77,6 +77,22 @@ TEST_F(MemberGridTest, NamesAndOrderNumbersCountUpThroughTheSelection) {
   EXPECT_THAT(Members().Texts("Name"), ElementsAre("On", "Valve", "Valve1"));
 }
 
+TEST_F(MemberGridTest, KeysAndClicksReachTheMemberCommands) {
+  Members().ClickSelector(1);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  Press(Qt::Key_F8);
+  EXPECT_THAT(Stored("Name"), ElementsAre("On", "Speed", "Fault", "Copy of Speed", testing::_));
+
+  script.Expect([](QDialog& dialog) { dialog.reject(); });
+  Members().DoubleClickSelector(0);
+  Members().ClickSelector(0);
+  Press(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  script.ExpectMessage("delete", QMessageBox::Yes);
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Stored("Name").front(), "Speed");
+}
+
 class GroupGridTest : public EditorTest {
  protected:
   void SetUp() override {
@@ -108,6 +124,18 @@ TEST_F(GroupGridTest, TheTreeFollowsRowAndName) {
   EXPECT_EQ(SelectedKey(), MakeGroupKey(slow));
   EXPECT_EQ(Window().PID, MakeGroupKey(slow));
   EXPECT_TRUE(Window().ShowsGroupGrid());
+}
+
+TEST_F(GroupGridTest, CommandsActOnTheMarkedRowAlsoBeforeAnyMove) {
+  Groups().ClickCell(2, "Name");
+  ClickNode(GroupsKey);
+  Press(Qt::Key_F6, Qt::AltModifier);
+  script.ExpectMessage("delete", QMessageBox::Yes);
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_THAT(Stored("Name"), ElementsAre("Fast"));
+
+  Groups().ClickCell(1, "Name", Qt::RightButton);
+  EXPECT_THAT(OfferedTools(), testing::IsSupersetOf({"mnuGroupNew", "mnuGroupEdit", "mnuGroupDelete"}));
 }
 
 TEST_F(GroupGridTest, ARefusedRenameIsTakenBackEverywhere) {
