@@ -198,6 +198,25 @@ TEST_F(ItemGridTest, SortingCommitsTheOpenCellAndKeepsItemAndColumn) {
   EXPECT_TRUE(Tree().hasFocus());
 }
 
+TEST_F(ItemGridTest, KeysReachTheItemCommands) {
+  Show();
+  Items().ClickSelector(1);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  Press(Qt::Key_F8);
+  EXPECT_THAT(Stored("Name"), ElementsAre("a", "b", "c", "Copy of b", "0"));
+
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_C, Qt::ControlModifier);  // without a selection it empties the clipboard
+  Press(Qt::Key_V, Qt::ControlModifier);
+  script.Expect([](QDialog& dialog) { dialog.reject(); });
+  Press(Qt::Key_F9);
+  Items().SelectRows({0, 2});
+  script.ExpectMessage("delete", QMessageBox::Ok);
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_THAT(Stored("Name"), ElementsAre("b", "Copy of b", "0"));
+}
+
 TEST_F(ItemGridTest, TheTipListsTheGroupsOfTheItem) {
   project.Execute("INSERT INTO TpdbConnections VALUES (?, ?)", {project.AddGroup("Fast"), first});
   project.Execute("UPDATE TpdbGroups SET Name = 'Slow' WHERE ID = 1");
