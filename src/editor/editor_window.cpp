@@ -71,7 +71,10 @@ void frmtabgridOPC::AddToolButtons() {
   for (const QString key : {"Devices", "Groups", "GroupWizzard"}) {
     QAction* button = tbrfunc->addAction(EditorIcon(key), QString());
     button->setObjectName(key);
-    if (key == "GroupWizzard") button->setToolTip("Gruppenzuordnung");
+    if (key == "GroupWizzard") {
+      button->setToolTip("Gruppenzuordnung");
+      button->setShortcut(Qt::ALT | Qt::Key_Z);  // Tab would not get there without ending the selection
+    }
     connect(button, &QAction::triggered, this, [this, key] { RunHandler([&] { ButtonClick(key); }); });
   }
   tbrfunc->addSeparator();

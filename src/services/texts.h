@@ -6,7 +6,7 @@ namespace quorvix {
 
 /// The captions and messages of the editor; their wording stands in text_table.inc.
 enum class Text : int {
-#define QUORVIX_TEXT(number, name, german, english) name = number,
+#define QUORVIX_TEXT(number, name, german, english) name = (number),
 #include "services/text_table.inc"
 #undef QUORVIX_TEXT
 };
