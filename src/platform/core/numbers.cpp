@@ -36,7 +36,7 @@ Prefix ReadPrefix(std::string_view text) {
   const bool negative = text.starts_with('-');
   const std::string_view digits = text.substr(negative || text.starts_with('+') ? 1 : 0);
   // Keeps from_chars from reading "inf", "nan" or a second sign.
-  if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return {};
+  if (digits.empty() || (!IsDigit(digits.front()) && digits.front() != '.')) return {};
 
   double number = 0;
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
