@@ -18,7 +18,8 @@ using testing::Not;
 
 QStringList ListOf(const DataGrid& grid, const QString& column) {
   QStringList entries;
-  for (const ValueItem& item : grid.Column(grid.ColumnIndex(column)).ValueItems.items) entries << item.display;
+  for (const ValueItem& item : grid.Column(grid.ColumnIndex(column)).ValueItems.items)
+    entries << item.display;
   return entries;
 }
 
@@ -28,7 +29,8 @@ class ObjectCommands : public EditorTest {
 
   QStringList Connections() {
     return project.Rows(
-        "SELECT i.Name, GroupID FROM TpdbConnections JOIN TpdbItems i ON i.ID = ItemID ORDER BY i.Name, GroupID");
+        "SELECT i.Name, GroupID FROM TpdbConnections JOIN TpdbItems i ON i.ID = ItemID ORDER BY i.Name, "
+        "GroupID");
   }
   void Connect(int group, int item) {
     project.Execute("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)", {group, item});
@@ -153,7 +155,8 @@ TEST_F(ObjectCommands, UnitClassesAndUnitsComeAndGoWithTheGridsListsFollowing) {
   Press(Qt::Key_F8);
   ClickNode(ProcessClassesKey);
   Press(Qt::Key_F8);
-  EXPECT_THAT(ListOf(Window().tdbI, "UnitClassIDItemDependent"), ElementsAre("No Unit Class", "New Unitclass(1)"));
+  EXPECT_THAT(ListOf(Window().tdbI, "UnitClassIDItemDependent"),
+              ElementsAre("No Unit Class", "New Unitclass(1)"));
   EXPECT_EQ(ListOf(Window().tdbS, "UnitClassIDDisplayDependent").size(), 3);
 
   ClickNode(Tree().GetChildTreeNodes(ProcessClassesKey).front());
@@ -208,7 +211,8 @@ TEST(GroupAssignmentTest, APartlyAssignedGroupCyclesAndARefusedRunWritesNothing)
   using enum Assignment;
   TestProject project;
   const int item = project.AddItems(project.AddChannel("Plant"), {"a", "b"});
-  project.Execute("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)", {project.AddGroup("Some"), item});
+  project.Execute("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)",
+                  {project.AddGroup("Some"), item});
   GroupAssignment assignment(project.db, {item, item + 1});
   const auto toggle = [&](int index) {
     assignment.ToggleGroupAssignment(index);
