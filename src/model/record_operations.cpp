@@ -99,13 +99,17 @@ int AddNewItem(EditorState& state) {
 
 std::vector<IdNameEntry> CopyItems(EditorState& state, const BookmarkList& itemIds) {
   const QString separator = GetChannelSeparator(state.PID);
+  QStringList ids;
+  for (const Bookmark id : itemIds) ids << QString::number(id);
+
   std::vector<IdNameEntry> items;
-  for (const Bookmark id : itemIds) {
-    const QString name =
-        state.ADOOPC.OPCVars.QueryValue(QStringLiteral("SELECT Name FROM TpdbItems WHERE ID = ?"), {id})
-            .ToText();
-    items.push_back({static_cast<int>(id), separator.isEmpty() ? name : name.section(separator, -1)});
-  }
+  state.ADOOPC.OPCVars.Query(
+      "SELECT item.ID, Name FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value "
+      "ORDER BY chosen.key",
+      {QString('[' + ids.join(',') + ']')}, [&](const Row& item) {
+        const QString name = item[1].ToText();
+        items.push_back({item[0].ToInt(), separator.isEmpty() ? name : name.section(separator, -1)});
+      });
   return items;
 }
 
