@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -115,6 +116,9 @@ QFormLayout* Dialog::AddPage(Text caption) {
     tabs = new QTabWidget;
     tabs->setUsesScrollButtons(false);
     body->addWidget(tabs, 1);
+    // Shortcuts, because a drop-down list takes the key for one that was typed.
+    new QShortcut(QKeySequence::NextChild, this, [this] { TurnPage(1); });
+    new QShortcut(QKeySequence::PreviousChild, this, [this] { TurnPage(-1); });
     // A box that is entered by turning the page is typed over, like one that is entered by Tab.
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
       if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) box->selectAll();
@@ -175,15 +179,12 @@ void Dialog::showEvent(QShowEvent* event) {
 void Dialog::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool isTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
 
   // The Enter that opened the dialog may still be held down.
   if (isEnter && event->isAutoRepeat()) return;
 
   if (key == Qt::Key_F1) {
     RunHandler([this] { ShowHelp(focusWidget() ? focusWidget() : this); });
-  } else if (isTab && tabs && event->modifiers().testFlag(Qt::ControlModifier)) {
-    TurnPage(key == Qt::Key_Tab ? 1 : -1);
   } else {
     QDialog::keyPressEvent(event);
   }
@@ -194,7 +195,6 @@ void Dialog::ShowHelp(QWidget* control) {
   ShowHelpContext(this, control->property(HelpContextProperty).toInt());
 }
 
-/// While the focus is on a page, the tab control does this itself.
 void Dialog::TurnPage(int step) {
   tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() + step) % tabs->count());
   FocusFirstControlIn(tabs->currentWidget());

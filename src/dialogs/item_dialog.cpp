@@ -1,5 +1,6 @@
 #include "dialogs/item_dialog.h"
 
+#include <QBoxLayout>
 #include <QToolButton>
 
 #include "dialogs/bit_word_dialogs.h"
@@ -10,6 +11,12 @@
 #include "services/help.h"
 
 namespace quorvix {
+namespace {
+
+/// Room for a name with several branches.
+constexpr int WidthInCharacters = 84;
+
+}  // namespace
 
 FItem::FItem(Recordset& rs, frmtabgridOPC& window)
     : PropertyDialog(rs, &window, {Text::ItemTitle, Text::ItemInitFailed, Text::ItemWriteBackFailed},
@@ -25,6 +32,7 @@ FItem::FItem(Recordset& rs, frmtabgridOPC& window)
   AddSimulationPage();
   AddField(AddForm(), "Enabled", Text::ItemActive, chkEnabled);
   SetHelpContexts();
+  body->addStrut(WidthInCharacters * fontMetrics().averageCharWidth());
 }
 
 void FItem::AddCommonPage() {

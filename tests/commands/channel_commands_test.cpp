@@ -193,7 +193,9 @@ TEST_F(ChannelCommandsTest, ANewSeparatorReplacesTheOldOneAndCutsNewBranches) {
     dialog.txtHierarchBrowseSeparator->setText(TreeKeySeparator);
     EXPECT_EQ(dialog.txtHierarchBrowseSeparator->text(), "");
     Type(":/");
-    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ControlModifier);  // from within a drop-down list
+    EXPECT_EQ(dialog.focusWidget(), dialog.optionBoxes.at(Text::ChannelSwapBytes));
   });
   Choose(channel, "mnuDeviceEdit");
   EXPECT_EQ(Fields(channel, "HierarchBrowseSeparator"), "/");
