@@ -57,6 +57,7 @@ void Arrange(frmtabgridOPC& window, DataGrid& grid, Recordset& rs, std::vector<G
     if (!grid.Column(column).DataField.isEmpty()) ShowColumn(grid.ScrollingSplit(), column, false);
   }
   window.inits.SetInitToControl(settingsKey);
+  grid.ScrollingSplit().WidenToCaptions();  // the default widths know neither language nor font
   SetColumnOrder(orderKey, grid, window.inits);
   grid.SetDataSource(&rs);
 }

@@ -103,7 +103,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
 
 /// A character composed with a dead key starts an edit like any other.
 void DataGrid::inputMethodEvent(QInputMethodEvent* event) {
-  const QString text = event->commitString();
+  const QString& text = event->commitString();
   if (!text.isEmpty() && !EditActive()) RunHandler([&] { HandleEditKey({}, text); });
 }
 
@@ -245,12 +245,12 @@ void DataGrid::ClickCell(GridSplit& split, const QMouseEvent& event) {
   const QModelIndex cell = split.indexAt(event.pos());
   if (!cell.isValid()) return;
   const bool onButton = split.ButtonRect(cell).contains(event.pos());
-  const bool onCheckBox = split.CheckBoxRect(cell).contains(event.pos());
+  const bool isCheckBox = Column(cell.column()).ValueItems.presentation == Presentation::CheckBox;
   if (!GoTo(cell.row(), cell.column())) return;
 
   if (onButton) {
     PressButton();
-  } else if (onCheckBox || event.type() == QEvent::MouseButtonDblClick) {
+  } else if (isCheckBox || event.type() == QEvent::MouseButtonDblClick) {
     BeginEdit(std::nullopt);
   }
 }

@@ -161,18 +161,19 @@ int GridSplit::PreferredWidth() const {
   return pixels;
 }
 
+void GridSplit::WidenToCaptions() {
+  for (const int column : VisibleColumns()) {
+    const int caption = horizontalHeader()->sectionSizeHint(column);
+    if (PixelsFromTwips(Width(column)) < caption) SetWidth(column, caption * TwipsPerPixel);
+  }
+}
+
 void GridSplit::KeepShownWidths() {
   for (const int column : VisibleColumns()) layouts[column].width = columnWidth(column) * TwipsPerPixel;
 }
 
 QRect GridSplit::ButtonRect(const QModelIndex& cell) const {
   return cell.data(CellButtonRole).isValid() ? ButtonWithin(visualRect(cell)) : QRect();
-}
-
-QRect GridSplit::CheckBoxRect(const QModelIndex& cell) const {
-  const QRect area = visualRect(cell);
-  const QRect square(area.topLeft(), QSize(area.height(), area.height()));
-  return cell.data(Qt::CheckStateRole).isValid() ? square : QRect();
 }
 
 void GridSplit::selectAll() {

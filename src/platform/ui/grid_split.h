@@ -38,12 +38,12 @@ class GridSplit : public QTableView {
   std::vector<int> VisibleColumns() const;
   /// The pixels that the row selectors and the visible columns ask for.
   int PreferredWidth() const;
+  void WidenToCaptions();
   /// Makes the widths on screen those of the columns.
   void KeepShownWidths();
 
-  /// Each is empty for a cell that has none.
+  /// Empty for a cell that has none.
   QRect ButtonRect(const QModelIndex& cell) const;
-  QRect CheckBoxRect(const QModelIndex& cell) const;
 
   std::function<void()> CornerClicked;
   std::function<void()> LayoutChanged;
