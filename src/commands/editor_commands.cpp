@@ -105,6 +105,7 @@ void EditorCommands::Dispatch(const Command& command) {
                  [this](MemberCommand code) { members.StructMemberFunc(code); },
                  [this](UnitClassCommand code) { unitClasses.mnuUnitClassFunc(code); },
                  [this](UnitCommand code) { units.UnitFunc(code); },
+                 [this](OptionCommand code) { options.OptionFunc(code); },
                  [this](WindowCommand code) { code == WindowCommand::Show ? window.Show() : AssignGroups(); },
                  [](auto) {},
              },

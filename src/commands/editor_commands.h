@@ -9,6 +9,7 @@
 #include "commands/group_commands.h"
 #include "commands/item_commands.h"
 #include "commands/member_commands.h"
+#include "commands/option_commands.h"
 #include "commands/structure_commands.h"
 #include "commands/unit_class_commands.h"
 #include "commands/unit_commands.h"
@@ -60,6 +61,7 @@ class EditorCommands : Pinned {
   MemberCommands members{window, clipboards};
   UnitClassCommands unitClasses{window};
   UnitCommands units{window};
+  OptionCommands options{window};
 };
 
 }  // namespace quorvix

@@ -44,17 +44,12 @@ std::vector<GridColumn> MakeColumns(Recordset& rs, const ColumnDefinitions& defi
   return columns;
 }
 
-void ShowColumn(GridSplit& split, int column, bool shown) {
-  split.SetVisible(column, shown);
-  split.SetAllowSizing(column, shown);
-}
-
 /// The columns of fields are hidden unless the settings show them.
 void Arrange(frmtabgridOPC& window, DataGrid& grid, Recordset& rs, std::vector<GridColumn> columns,
              const QString& settingsKey, const QString& orderKey) {
   grid.SetColumns(std::move(columns));
   for (int column = 0; column < grid.ColumnCount(); ++column) {
-    if (!grid.Column(column).DataField.isEmpty()) ShowColumn(grid.ScrollingSplit(), column, false);
+    if (!grid.Column(column).DataField.isEmpty()) grid.ScrollingSplit().ShowColumn(column, false);
   }
   window.inits.SetInitToControl(settingsKey);
   grid.ScrollingSplit().WidenToCaptions();  // the default widths know neither language nor font
@@ -67,9 +62,9 @@ void ApplyAliasRule(DataGrid& grid, bool aliases) {
   const int name = grid.ColumnIndex("Name");
   const int itemId = grid.ColumnIndex("ItemAccess");
   grid.Splits(0).SetWidth(itemId, grid.Splits(0).Width(name));
-  ShowColumn(grid.Splits(0), name, aliases);
-  ShowColumn(grid.Splits(0), itemId, !aliases);
-  ShowColumn(grid.Splits(1), itemId, aliases);
+  grid.Splits(0).ShowColumn(name, aliases);
+  grid.Splits(0).ShowColumn(itemId, !aliases);
+  grid.Splits(1).ShowColumn(itemId, aliases);
   if (aliases) grid.Splits(1).SetOrder(itemId, 0);
 }
 

@@ -21,15 +21,17 @@ void Recordset::Open() {
   Close();
   table = connection.Table(source.table);
   fields = table->fields;
-
-  QStringList columns;
-  for (const FieldInfo& field : fields) columns << QuotedName(field.name);
-  for (const auto& [field, expression] : source.computed) {
-    fields.push_back(field);
-    columns << expression;
-  }
-  rowSql = "SELECT " + columns.join(", ") + " FROM " + QuotedName(table->name) + " WHERE rowid = ?";
+  for (const ComputedField& computed : source.computed) fields.push_back(computed.field);
+  rowSql = "SELECT " + ColumnList() + " FROM " + QuotedName(table->name) + " WHERE rowid = ?";
   lastInsert = lastUpdate = {};
+}
+
+QString Recordset::ColumnList() const {
+  QStringList columns;
+  for (const FieldInfo& field : table->fields)
+    columns << QuotedName(table->name) + '.' + QuotedName(field.name);
+  for (const ComputedField& computed : source.computed) columns << computed.expression;
+  return columns.join(", ");
 }
 
 void Recordset::Open(Source newSource) {
@@ -88,7 +90,8 @@ void Recordset::SetFilter(FieldValues conditions) {
 }
 
 /// The query for the listed rows that also meet a condition, whose parameters the caller appends.
-QString Recordset::ListQuery(const QString& condition, Parameters& parameters) const {
+/// Without columns it asks for their bookmarks.
+QString Recordset::ListQuery(const QString& condition, Parameters& parameters, const QString& columns) const {
   RequireOpen();
   const QString from = QuotedName(table->name);
   QStringList conditions;
@@ -100,7 +103,8 @@ QString Recordset::ListQuery(const QString& condition, Parameters& parameters) c
   }
   if (!condition.isEmpty()) conditions << from + '.' + condition;
 
-  QString sql = "SELECT " + from + ".rowid FROM " + from + ' ' + source.join;
+  QString sql =
+      "SELECT " + (columns.isEmpty() ? from + ".rowid" : columns) + " FROM " + from + ' ' + source.join;
   if (!conditions.isEmpty()) sql += " WHERE " + conditions.join(" AND ");
   return sql + " ORDER BY " + (source.orderBy.isEmpty() ? "" : source.orderBy + ", ") + from + ".rowid";
 }
@@ -221,11 +225,26 @@ void Recordset::ForEach(const std::function<void()>& visit) {
 std::optional<Row> Recordset::ReadRow(Bookmark bookmark) const {
   RequireOpen();
   std::optional<Row> row = connection.QueryRow(rowSql, {bookmark});
-  for (size_t i = 0; row && i < row->size(); ++i) {
-    Value& value = (*row)[i];
-    if (fields[i].type == FieldType::Boolean && value.IsInteger()) value = value.ToBool();
-  }
+  if (row) RestoreBooleans(*row);
   return row;
+}
+
+void Recordset::ReadListedRows(const std::function<void(const Row&)>& visit) const {
+  RequireOpen();
+  Parameters parameters;
+  const QString sql = ListQuery({}, parameters, ColumnList());
+  Row row;
+  connection.Query(sql, parameters, [&](const Row& read) {
+    row = read;
+    RestoreBooleans(row);
+    visit(row);
+  });
+}
+
+void Recordset::RestoreBooleans(Row& row) const {
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (fields[i].type == FieldType::Boolean && row[i].IsInteger()) row[i] = row[i].ToBool();
+  }
 }
 
 const Row& Recordset::StoredRow() const {

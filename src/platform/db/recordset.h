@@ -94,6 +94,8 @@ class Recordset : Pinned {
   Value UnderlyingValue(QAnyStringView field) const;
   /// Any row as the file holds it, without moving; nothing if it is gone.
   std::optional<Row> ReadRow(Bookmark bookmark) const;
+  /// All listed rows in one pass, without moving. The file is locked while visit runs.
+  void ReadListedRows(const std::function<void(const Row&)>& visit) const;
 
   /// Refuses a value that the field cannot hold.
   void Set(QAnyStringView field, const Value& value) { SetAt(FieldIndex(field), value); }
@@ -129,7 +131,9 @@ class Recordset : Pinned {
   void RequireOpen() const;
   void RequireWritable() const;
   const Row& StoredRow() const;
-  QString ListQuery(const QString& condition, Parameters& parameters) const;
+  QString ListQuery(const QString& condition, Parameters& parameters, const QString& columns = {}) const;
+  QString ColumnList() const;
+  void RestoreBooleans(Row& row) const;
   QString KeyCondition(const IndexInfo& index, size_t parts) const;
   std::optional<Bookmark> FindKey(const IndexInfo& index, const Row& key,
                                   std::optional<Bookmark> except) const;

@@ -128,6 +128,11 @@ void GridSplit::SetAllowSizing(int column, bool allow) {
   horizontalHeader()->setSectionResizeMode(column, allow ? QHeaderView::Interactive : QHeaderView::Fixed);
 }
 
+void GridSplit::ShowColumn(int column, bool shown) {
+  SetVisible(column, shown);
+  SetAllowSizing(column, shown);
+}
+
 void GridSplit::SetWidth(int column, double twips) {
   layouts.at(column).width = twips;
   {

@@ -27,6 +27,8 @@ class GridSplit : public QTableView {
   void SetVisible(int column, bool visible);
   bool AllowSizing(int column) const { return layouts.at(column).allowSizing; }
   void SetAllowSizing(int column, bool allow);
+  /// Makes the column visible and sizable, or neither.
+  void ShowColumn(int column, bool shown);
   /// In twips; a hidden column keeps its width.
   double Width(int column) const { return layouts.at(column).width; }
   void SetWidth(int column, double twips);

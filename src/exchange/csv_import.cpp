@@ -1,0 +1,129 @@
+#include "exchange/csv_import.h"
+
+#include <unordered_set>
+
+#include "exchange/csv_format.h"
+#include "model/editor_state.h"
+#include "model/recordset_services.h"
+#include "platform/core/files.h"
+#include "platform/core/numbers.h"
+#include "services/texts.h"
+
+namespace quorvix {
+namespace {
+
+QString AtLine(const QString& path, const CSVLine& line, const QString& description) {
+  return QString("%1, line %2: %3").arg(path, QString::number(line.number), description);
+}
+
+/// Answers a message for each line that it removes.
+QStringList RemoveMalformed(std::vector<CSVLine>& lines, const QString& path, int fieldCount) {
+  QStringList messages;
+  std::erase_if(lines, [&](const CSVLine& line) {
+    const std::optional<qsizetype> count = CountCSVFields(line.text);
+    if (count == fieldCount) return false;
+    messages
+        << (count ? GetResourceText(Text::ImportWrongFieldCount).replace("<i>", QString::number(line.number))
+                  : AtLine(path, line, "A quote is not closed"));
+    return true;
+  });
+  return messages;
+}
+
+/// Nothing for an empty text, and for a number that no item can have as its ID.
+std::optional<Bookmark> ItemIdOf(const QString& text) {
+  if (text.trimmed().isEmpty()) return std::nullopt;
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) throw Error(ErrorCode::TypeMismatch, QString("The ID '%1' is no number").arg(text));
+  const int id = Value(*number).ToInt();
+  return id == *number ? std::optional(id) : std::nullopt;
+}
+
+/// Whether the text is what an export writes for the value, in any locale. The field then keeps what a text
+/// cannot say: a Null, or further digits.
+bool StandsFor(const QString& text, const FieldInfo& field, const Value& value) {
+  const QString exported = FieldToCSVText(field, value);
+  return field.type == FieldType::Other || text == exported ||
+         (value.IsDouble() && ParseNumber(text) == ParseNumber(exported));
+}
+
+/// Writes the fields of lines through `rsOPCItems`, so that branch nodes and index texts follow. An index
+/// text has one owner: an item that is given another TextID gets a copy of that text.
+class ItemWriter : Pinned {
+ public:
+  ItemWriter(EditorState& state, const std::optional<BookmarkList>& updatableItems)
+      : texts(state.CItemTexts), items(OpenRecordset(state.ADOOPC.rsOPCItems)) {
+    if (updatableItems) updatable.emplace(updatableItems->begin(), updatableItems->end());
+  }
+  ~ItemWriter() { CloseRecordset(items); }
+
+  /// False if the line names no item that may be updated.
+  bool UpdateCSVRecord(const QStringList& row) {
+    const std::optional<Bookmark> id = ItemIdOf(row[0]);
+    if (!id || (updatable && !updatable->contains(*id)) || !items.MoveTo(*id)) return false;
+
+    const int ownText = TextIdOf(items).ToInt();
+    for (int i = 1; i < row.size(); ++i) {
+      const FieldInfo& field = items.Fields()[i];
+      if (!StandsFor(row[i], field, items.ValueAt(i))) items.SetAt(i, CSVTextToFieldValue(field, row[i]));
+    }
+    if (const Value given = TextIdOf(items); given.ToInt() != ownText) TakeCopyOfText(given);
+    items.Update();
+    return true;
+  }
+
+  void InsertCSVRecord(const QStringList& row) {
+    FieldValues values;
+    for (int i = 1; i < row.size(); ++i) {
+      const FieldInfo& field = items.Fields()[i];
+      if (field.type != FieldType::Other) values.push_back({field.name, CSVTextToFieldValue(field, row[i])});
+    }
+    items.AddNew(values);
+    if (const Value given = TextIdOf(items); given.ToInt() != 0) TakeCopyOfText(given);
+    items.Update();
+  }
+
+ private:
+  void TakeCopyOfText(const Value& textId) {
+    items.Set("TextID", texts.CopyItemText(TextOwner::Of(items), textId));
+  }
+
+  CIndexTexts& texts;
+  Recordset& items;
+  std::optional<std::unordered_set<Bookmark>> updatable;
+};
+
+}  // namespace
+
+void ReadCSVFile(EditorState& state, const QString& path, const ImportMode& mode,
+                 const std::function<void(const QStringList&)>& reportSkipped) {
+  Connection& connection = state.ADOOPC.OPCVars;
+  const int fieldCount = static_cast<int>(connection.Table("TpdbItems")->fields.size());
+  const QString text = FromWindows1252(ReadFile(path));
+  std::vector<CSVLine> lines = SplitCSVText(text, fieldCount);
+  reportSkipped(RemoveMalformed(lines, path, fieldCount));
+
+  // The updates run from the last line to the first, so that of two lines with one ID the first holds.
+  // The insertions follow in the order of the file.
+  enum class Pass { Update, Insert };
+  std::vector<std::pair<Pass, size_t>> steps;
+  for (size_t i = lines.size(); i > 0; --i) steps.emplace_back(Pass::Update, i - 1);
+  for (size_t i = 0; mode.insertsOthers && i < lines.size(); ++i) steps.emplace_back(Pass::Insert, i);
+
+  ItemWriter writer(state, mode.updatable);
+  std::vector<bool> updated(lines.size());
+  WriteRun(connection, steps, [&](const auto& step) {
+    const auto [pass, i] = step;
+    try {
+      if (pass == Pass::Update) {
+        updated[i] = writer.UpdateCSVRecord(*SplitCSVLine(lines[i].text));
+      } else if (!updated[i]) {
+        writer.InsertCSVRecord(*SplitCSVLine(lines[i].text));
+      }
+    } catch (const Error& error) {
+      throw Error(error.Code(), AtLine(path, lines[i], error.Description()));
+    }
+  });
+}
+
+}  // namespace quorvix

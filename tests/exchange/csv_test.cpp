@@ -1,0 +1,224 @@
+#include "exchange/csv_format.h"
+#include "platform/core/files.h"
+#include "support/csv_answers.h"
+#include "support/editor_test.h"
+#include "support/tree_snapshot.h"
+
+namespace quorvix {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(CSVFormat, SplitsATextIntoNumberedRecords) {
+  const std::pair<QString, QStringList> cases[] = {
+      {"1;a;b\r\n\r\n  \r\n2;;", {"0:1|a|b", "3:2||"}},
+      {"1;a;b\n2;c;d\n", {"0:1|a|b", "1:2|c|d"}},
+      {"1;a\nb;c\r\n", {"0:1|a\nb|c"}},
+      {"1;5\" pipe;b\r\n\"2;3\";c", {"0:1|5\" pipe|b", "1:\"2|3\"|c"}},
+      {R"(1;"a;""b""";c"d;e"f)", {R"(0:1|a;"b"|cd;ef)"}},
+      {"1;\"a\r\n\r\nb\";\"\"\"\r\n\"\r\n2;c;d", {"0:1|a\r\n\r\nb|\"\r\n", "4:2|c|d"}},
+      // A stray quote does not swallow the lines behind it.
+      {"1;\"a;b\r\n2;c;d\r\n3;\"e;f\r\n4;\"g\";h", {"0:open", "1:2|c|d", "2:open", "3:4|g|h"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    QStringList records;
+    for (const CSVLine& line : SplitCSVText(text, 3))
+      records << QString::number(line.number) + ':' +
+                     SplitCSVLine(line.text).value_or(QStringList("open")).join('|');
+    EXPECT_EQ(records, expected) << text;
+  }
+}
+
+class CSV : public EditorTest {
+ protected:
+  void Export(ItemScope scope) {
+    ExpectExport(script, file, scope);
+    Commands().Run(OptionCommand::Export);
+  }
+
+  /// The messages are those that the import has to show.
+  void Import(ItemScope scope, Insert insert = Insert::None, const QStringList& messages = {}) {
+    ExpectImport(script, file, scope, insert);
+    for (const QString& message : messages) script.ExpectMessage(message);
+    RunHandler([this] { Commands().Run(OptionCommand::Import); });
+    script.ExpectDone();
+    EXPECT_TRUE(EqualsFreshFill(Tree(), project.Path()));
+  }
+
+  QString Line(const Value& id, const QString& name, int textId = 0) const {
+    return QString("%1;%2;%3;x;;0;0;3;;;0;0;0;0;-1;;;0;0;%4")
+        .arg(id.ToText())
+        .arg(channel)
+        .arg(name)
+        .arg(textId);
+  }
+  void Write(const QStringList& lines) const { ReplaceFile(file, lines.join("\r\n").toLatin1()); }
+
+  /// One field of every line in the file.
+  QStringList Column(int field) const {
+    QStringList values;
+    for (const QString& line : FromWindows1252(ReadFile(file)).split("\r\n", Qt::SkipEmptyParts))
+      values << line.section(';', field, field);
+    return values;
+  }
+
+  const QString file = project.Folder() + "/items.csv";
+  const int channel = project.AddChannel("Plant");
+  const int first = project.AddItems(channel, {"a", "b", "Tank.c"});
+};
+
+TEST_F(CSV, ComesBackUnchangedUnderBothLocales) {
+  project.Execute(
+      "UPDATE TpdbItems SET MaxVal = 1.5, MinVal = -2e-20, Comment = ?, AccessPath = ?, DefaultVal = ? "
+      "WHERE Name = 'a'",
+      {"Kühler; 5 €", Value::StoredEmptyText(), "\"x\""});
+  project.Execute("UPDATE TpdbItems SET MaxVal = 1.0 / 3, Comment = ?, Enabled = 0 WHERE Name = 'b'",
+                  {"1\r\n2\n3"});
+  project.AddIndexText(first, "Pegel", "Level");
+  const QString everything = "SELECT *, quote(MaxVal), quote(MinVal), quote(Comment) FROM TpdbItems";
+  const QStringList before = project.Rows(everything);
+  Start();
+
+  for (const bool german : {false, true}) {
+    {
+      std::optional<GermanLocale> locale;
+      if (german) locale.emplace();
+      Export(ItemScope::Project);
+      const QByteArray number = german ? "1,5" : "1.5";
+      EXPECT_THAT(ReadFile(file).toStdString(),
+                  testing::HasSubstr((";a;a;;0;0;3;" + number +
+                                      ";-2E-20;0;0;0;0;-1;\"K\xFChler; 5 \x80\";\"\"\"x\"\"\";0;0;")
+                                         .toStdString()));
+      Import(ItemScope::Project);
+    }
+    EXPECT_EQ(project.Rows(everything), before);
+
+    // The values really come from the file, whichever locale reads it.
+    project.Execute("UPDATE TpdbItems SET MaxVal = 7, Comment = '', DefaultVal = '' WHERE Name = 'a'");
+    project.Execute("UPDATE TpdbItems SET Comment = '', Enabled = -1 WHERE Name = 'b'");
+    Import(ItemScope::Project);
+    EXPECT_EQ(project.Rows(everything), before);
+  }
+  EXPECT_EQ(project.Count("TidxTexts"), 1);
+}
+
+TEST_F(CSV, ExportsTheChosenScope) {
+  constexpr int Name = 2;
+  Start();
+  ClickNode(ChannelKey(channel));
+  Items().SelectRows({1, 0});
+  Export(ItemScope::Selection);
+  EXPECT_THAT(Column(Name), ElementsAre("b", "a"));
+  Export(ItemScope::Node);
+  EXPECT_THAT(Column(Name), ElementsAre("a", "b"));
+  Window().ADOOPC.rsOPCItems.Open({.table = "TpdbItems", .where = "FALSE"});
+  Export(ItemScope::Project);
+  EXPECT_THAT(Column(Name), ElementsAre("a", "b", "Tank.c"));
+
+  ClickNode(MakeGroupKey(DefaultGroup));
+  Export(ItemScope::Node);
+  EXPECT_THAT(Column(21), ElementsAre("Plant", "Plant", "Plant"));
+  Import(ItemScope::Project, Insert::All, {"line 0", "line 1", "line 2"});
+  EXPECT_EQ(project.Count("TpdbItems"), 3);
+}
+
+TEST_F(CSV, AnExportThatFailsOrIsCancelledLeavesTheOldFile) {
+  project.Execute("UPDATE TpdbItems SET Comment = 'Ω' WHERE Name = 'b'");
+  Write({"old"});
+  Start();
+  ClickNode(MakeGroupKey(DefaultGroup));
+
+  script.Expect<FExportToCSV>([](FExportToCSV& dialog) {
+    EXPECT_FALSE(dialog.optSelItems[0]->isEnabled());
+    EXPECT_EQ(dialog.Scope(), ItemScope::Node);
+    EXPECT_EQ(dialog.optSelItems[1]->text(), "All Items of this Group");
+    dialog.CmdOk->click();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.CmdCancel->click();
+  });
+  ExpectFileChoice(script, {});
+  Commands().Run(OptionCommand::Export);
+
+  ExpectExport(script, file, ItemScope::Project);
+  script.ExpectMessage("the item 'b'");
+  RunHandler([this] { Commands().Run(OptionCommand::Export); });
+  EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST_F(CSV, ImportUpdatesTheChosenScopeAndInsertsTheRest) {
+  struct Case {
+    ItemScope scope;
+    Insert insert;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {ItemScope::Selection, Insert::None, {"a", "B2", "Tank.c"}},
+      {ItemScope::Node, Insert::None, {"A2", "B2", "Tank.c"}},
+      {ItemScope::Project, Insert::None, {"A2", "B2", "Pump.C2"}},
+      {ItemScope::Selection, Insert::New, {"a", "B2", "Tank.c", "A2", "Pump.C2", "D2"}},
+      {ItemScope::Project, Insert::New, {"A2", "B2", "Pump.C2", "D2"}},
+      {ItemScope::Project, Insert::All, {"a", "b", "Tank.c", "A2", "B2", "Pump.C2", "D2"}},
+  };
+  Write({Line(first, "A2"), Line(first + 1, "B2"), Line(first + 2, "Pump.C2"), Line({}, "D2")});
+  project.db.ExecuteScript("CREATE TEMP TABLE Saved AS SELECT * FROM TpdbItems");
+  for (const auto& [scope, insert, names] : cases) {
+    project.db.ExecuteScript("DELETE FROM TpdbItems; INSERT INTO TpdbItems SELECT * FROM Saved");
+    Start();
+    ClickNode(ChannelKey(channel));
+    Items().SelectRows({1});
+    Window().ADOOPC.rsOPCItems.Open({.table = "TpdbItems", .where = "FALSE"});
+    Import(scope, insert);
+    EXPECT_EQ(project.ItemNames(channel), names);
+    EXPECT_EQ(Items().Texts("Name"), names.filter(QRegularExpression("^[^.]*$")));
+    EXPECT_EQ(project.Count("TpdbConnections"), 3);
+    Stop();
+  }
+}
+
+TEST_F(CSV, ImportGivesEachItemItsOwnIndexText) {
+  const int text = project.AddIndexText(first, "Pegel", "Level");
+  Write({Line(first, "a", text), Line(first + 1, "b", text), Line(0, "new", text),
+         Line(0, "lost", text + 100)});
+  Start();
+  Import(ItemScope::Project, Insert::New);
+  EXPECT_THAT(project.Rows("SELECT i.Name, t.Name, L1033 FROM TpdbItems i JOIN TidxTexts t ON t.ID = TextID "
+                           "ORDER BY i.ID"),
+              ElementsAre("a|Plant.a|Level", "b|Plant.b|Level", "new|Plant.new|Level"));
+  EXPECT_EQ(project.ItemField(project.ItemId("lost"), "TextID"), 0);
+}
+
+TEST_F(CSV, ImportNamesTheLinesThatItCannotTake) {
+  Start();
+  ClickNode(ChannelKey(channel));
+
+  Write(
+      {Line(0, "d") + ";", "", Line(0, "\"e"), Line(0, "Pump.f"), Line(0, "g"), Line(0, "A"), Line(0, "h")});
+  Import(ItemScope::Project, Insert::All, {"line 0", "line 2: A quote", "items.csv, line 5: UNIQUE"});
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("a", "b", "Tank.c", "Pump.f", "g"));
+  EXPECT_THAT(Items().Texts("Name"), ElementsAre("a", "b", "g"));
+
+  Write({Line("1 OR 1=1", "i"), Line(first, "j")});
+  Import(ItemScope::Project, Insert::None, {"line 0: The ID"});
+  EXPECT_THAT(Items().Texts("Name"), ElementsAre("j", "b", "g"));
+
+  Write(QStringList(1000, "no;item"));
+  Import(ItemScope::Project, Insert::All, NumberedNames("line %1", 11));
+}
+
+TEST_F(CSV, ImportWithoutAFileCanOnlyBeCancelled) {
+  Start();
+  script.Expect<FImportFromCSV>([](FImportFromCSV& dialog) {
+    AwaitFileChoice(dialog);
+    EXPECT_FALSE(dialog.CmdOk->isEnabled());
+    dialog.chkInsertAllItemsAsNew->click();
+    EXPECT_FALSE(dialog.optSelItems[2]->isEnabled() || dialog.chkInsertNewItems->isEnabled());
+    dialog.chkInsertAllItemsAsNew->click();
+    EXPECT_TRUE(dialog.optSelItems[2]->isEnabled() && !dialog.optSelItems[0]->isEnabled());
+    dialog.CmdCancel->click();
+  });
+  ExpectFileChoice(script, {});
+  Commands().Run(OptionCommand::Import);
+}
+
+}  // namespace
+}  // namespace quorvix
