@@ -107,7 +107,7 @@ void EditorCommands::Dispatch(const Command& command) {
                  [this](UnitCommand code) { units.UnitFunc(code); },
                  [this](OptionCommand code) { options.OptionFunc(code); },
                  [this](WindowCommand code) { code == WindowCommand::Show ? window.Show() : AssignGroups(); },
-                 [](auto) {},
+                 [](std::monostate) {},
              },
              command);
 }

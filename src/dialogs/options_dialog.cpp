@@ -82,8 +82,11 @@ void FConfigEditor::ShowFont(const QFont& font) {
 }
 
 void FConfigEditor::ChooseFont() {
+  // The dialog lists only installed families, so it starts on the one that is really shown.
+  QFont shown = txtEditorFont->font();
+  shown.setFamily(txtEditorFont->fontInfo().family());
   bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, txtEditorFont->font(), this);
+  const QFont font = QFontDialog::getFont(&chosen, shown, this);
   if (chosen) ShowFont(font);
 }
 
@@ -98,12 +101,10 @@ void FConfigEditor::chkSwitchView_Click() {
 bool FConfigEditor::ConfirmAliasOff() {
   const QString question =
       GetResourceText(Text::AliasOffResetsNames) + '\n' + GetResourceText(Text::ConfirmContinue);
-  for (;;) {
-    const auto answer = ShowMessageBox(
-        question, {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Help});
-    if (answer != QMessageBox::Help) return answer == QMessageBox::Yes;
-    ShowHelpContext(this, HelpContext::Editor);
-  }
+  const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Help;
+  const auto answer = ShowMessageBox(question, {QMessageBox::Question, buttons});
+  if (answer == QMessageBox::Help) ShowHelpContext(this, HelpContext::Editor);
+  return answer == QMessageBox::Yes;
 }
 
 bool FConfigEditor::SwitchAlias(int switchview) {

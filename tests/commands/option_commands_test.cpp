@@ -170,6 +170,8 @@ TEST_F(Extras, OptionsAreNotKeptAfterCancelOrWithoutSaveOnExit) {
     script.Expect<FConfigEditor>([confirm](FConfigEditor& dialog) {
       dialog.chkShowStatusBar->click();
       dialog.chkSaveOnExit->click();
+      Press(Qt::Key_Tab, Qt::ControlModifier);
+      EXPECT_EQ(dialog.tabs->currentIndex(), 1) << "The host has taken Ctrl+Tab";
       (confirm ? dialog.CmdOk : dialog.CmdCancel)->click();
     });
     ShowOptions();
