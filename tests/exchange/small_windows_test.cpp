@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "exchange/report_window.h"
 #include "exchange/search_window.h"
 #include "support/editor_test.h"
