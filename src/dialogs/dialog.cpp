@@ -145,7 +145,7 @@ void Dialog::AddRow(QFormLayout* form, Text caption, QWidget* control, QWidget* 
 }
 
 void Dialog::AddWideRow(QFormLayout* form, Text caption, QWidget* control) {
-  SetCaption(control, caption);
+  LocalizeControl(control, caption);
   form->addRow(control);
 }
 

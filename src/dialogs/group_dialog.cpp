@@ -53,8 +53,8 @@ FGroup::FGroup(Recordset& rs, NameCaches& names, QWidget* owner)
 
 void FGroup::AddAccessField(QFormLayout* form, const QString& field, Text caption, QRadioButton* sync,
                             QRadioButton* async) {
-  SetCaption(sync, Text::Synchronous);
-  SetCaption(async, Text::Asynchronous);
+  LocalizeControl(sync, Text::Synchronous);
+  LocalizeControl(async, Text::Asynchronous);
   auto* frame = new QGroupBox;
   auto* options = new QHBoxLayout(frame);
   options->addWidget(sync);

@@ -27,16 +27,4 @@ void SaveColumnOrders(frmtabgridOPC& window) {
   SaveColumnOrder(GroupOrderKey, window.tdbG, window.inits);
 }
 
-void MoveToNextVisibleColumn(DataGrid& grid, bool forward) {
-  for (int split = 0; split < grid.SplitCount(); ++split) {
-    std::vector<int> visible = grid.Splits(split).VisibleColumns();
-    if (!forward) std::ranges::reverse(visible);
-    const auto current = std::ranges::find(visible, grid.Col());
-    if (current == visible.end()) continue;
-
-    if (current + 1 != visible.end()) grid.SetCol(current[1]);
-    return;
-  }
-}
-
 }  // namespace quorvix

@@ -20,7 +20,4 @@ void SaveColumnOrder(const QString& key, const DataGrid& grid, CInit& inits);
 /// Of all four grids.
 void SaveColumnOrders(frmtabgridOPC& window);
 
-/// Goes to the neighbouring column within the current split, if there is one.
-void MoveToNextVisibleColumn(DataGrid& grid, bool forward);
-
 }  // namespace quorvix

@@ -12,7 +12,6 @@
 #include "editor/grid_definitions.h"
 #include "editor/grid_lists.h"
 #include "editor/window_properties.h"
-#include "model/item_query.h"
 #include "model/node_key.h"
 #include "platform/sdk/host_tree.h"
 #include "platform/ui/event_entry.h"
@@ -21,11 +20,6 @@
 #include "services/texts.h"
 
 namespace quorvix {
-namespace {
-
-enum SavedWindowState { Normal, Minimized, Maximized };
-
-}  // namespace
 
 frmtabgridOPC::frmtabgridOPC()
     : abr(new MenuBands),
@@ -83,11 +77,13 @@ void frmtabgridOPC::AddToolButtons() {
 }
 
 void frmtabgridOPC::Form_Load() {
+  CSim.Initialize();
+  dblangs.Init(CItemTexts.rsSeek, ADOOPC.rscfgLanguages);
   names.NamesInGroup(ADOOPC.rsOPCDevices, NameGroup::Dev);
   names.NamesInGroup(ADOOPC.rsOPCGroups, NameGroup::Grp);
   names.NamesInGroup(ADOOPC.rsOPCStructDefs, NameGroup::Str);
   names.NamesInGroup(ADOOPC.rsOPCUnitClasses, NameGroup::Utc);
-  statusCounters.UpdateStatusBarCounts({}, CountMode::Reset);
+  ShowStatusCounters();
   setWindowTitle(GetResourceText(Text::CaptionEditor) + m_dbFullPath);
   InitLanguageComboBox(dblangs.DeveloperLanguage);
 
@@ -218,53 +214,6 @@ void frmtabgridOPC::MakeMyCaption(const QString& key) {
     return;
   }
   setWindowTitle(GetResourceText(Text::CaptionEditor) + subject);
-}
-
-void frmtabgridOPC::Show() {
-  const std::optional<int> first = std::exchange(stateToShow, std::nullopt);
-  const int state = first.value_or(WindowState() == Maximized ? Maximized : Normal);
-  widget()->show();  // the close box hides it too
-  if (first) {
-    const QRect saved = normalGeometry;
-    show();
-    SetNormalGeometry(saved);  // the host has placed it by its own rules
-  }
-  SetWindowState(state);
-}
-
-int frmtabgridOPC::WindowState() const {
-  return stateToShow.value_or(isMinimized() ? Minimized : isMaximized() ? Maximized : Normal);
-}
-
-void frmtabgridOPC::SetWindowState(int state) {
-  if (stateToShow) {
-    stateToShow = state;
-  } else if (state == Maximized) {
-    showMaximized();
-  } else if (state == Minimized) {
-    showMinimized();
-  } else {
-    showNormal();
-  }
-}
-
-void frmtabgridOPC::SetNormalGeometry(const QRect& area) {
-  normalGeometry = area;
-  if (stateToShow || WindowState() == Normal) setGeometry(area);
-}
-
-void frmtabgridOPC::moveEvent(QMoveEvent* event) {
-  QMdiSubWindow::moveEvent(event);
-  NoteGeometry();
-}
-
-void frmtabgridOPC::resizeEvent(QResizeEvent* event) {
-  QMdiSubWindow::resizeEvent(event);
-  NoteGeometry();
-}
-
-void frmtabgridOPC::NoteGeometry() {
-  if (!stateToShow && isVisible() && WindowState() == Normal) normalGeometry = geometry();
 }
 
 }  // namespace quorvix

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QMdiSubWindow>
-
 #include <array>
 
 #include "editor/name_caches.h"
 #include "model/editor_state.h"
 #include "model/recordset_services.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/embedded_window.h"
 #include "platform/ui/menu_bands.h"
 #include "services/settings_store.h"
 
@@ -20,19 +19,18 @@ namespace quorvix {
 
 /// The editor's window: four grids in one place, of which one is in front, below a menu bar and a tool bar.
 /// It shows the node that `PID` names. What the user's keys and clicks do is up to others.
-class frmtabgridOPC : public QMdiSubWindow, public EditorState {
+class frmtabgridOPC : public EmbeddedWindow, public EditorState {
  public:
   frmtabgridOPC();
   ~frmtabgridOPC() override;
 
-  /// Reads the settings and fills the controls. The project must be open.
+  /// Reads the settings, the languages and the simulation catalogue, and fills the controls. The project must
+  /// be open.
   void Form_Load();
   /// Gives the grids their columns and their recordsets.
   void DefineGrids();
   /// Writes the layout to the settings file, unless "SaveOnExit" is off.
   void SaveSettings();
-  /// The first time in the state that the settings name; later as it was, but not minimized.
-  void Show();
 
   /// Commits what is pending in the grids; a refusal is reported. Tells whether nothing was refused.
   bool VerifyAdds();
@@ -51,13 +49,6 @@ class frmtabgridOPC : public QMdiSubWindow, public EditorState {
   /// Titles the window after a node of the tree.
   void MakeMyCaption(const QString& key);
   HostTree& Tree() const { return mConnect->HostTreeObject(); }
-
-  /// The window state that settings know: 0 normal, 1 minimized, 2 maximized.
-  int WindowState() const;
-  void SetWindowState(int state);
-  /// Where the window stands within the host's while it is neither minimized nor maximized.
-  QRect NormalGeometry() const { return normalGeometry; }
-  void SetNormalGeometry(const QRect& area);
 
   /// Raised by ShowNode, and when FollowTree changes the group.
   std::function<void(const QString& key)> NodeShown;
@@ -83,14 +74,8 @@ class frmtabgridOPC : public QMdiSubWindow, public EditorState {
   void ShowStatusCounters();
   QString SettingsPath() const;
 
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void NoteGeometry();
-
   QStackedLayout* const gridStack;
   std::vector<QLabel*> panels;
-  std::optional<int> stateToShow = 0;  ///< until the first Show
-  QRect normalGeometry;
 };
 
 }  // namespace quorvix

@@ -52,7 +52,8 @@ void Arrange(frmtabgridOPC& window, DataGrid& grid, Recordset& rs, std::vector<G
     if (!grid.Column(column).DataField.isEmpty()) grid.ScrollingSplit().ShowColumn(column, false);
   }
   window.inits.SetInitToControl(settingsKey);
-  grid.ScrollingSplit().WidenToCaptions();  // the default widths know neither language nor font
+  // The default widths know neither language nor font; those of a saved layout are the user's.
+  if (!window.inits.IsInFile(orderKey)) grid.ScrollingSplit().WidenToCaptions();
   SetColumnOrder(orderKey, grid, window.inits);
   grid.SetDataSource(&rs);
 }
@@ -68,22 +69,23 @@ void ApplyAliasRule(DataGrid& grid, bool aliases) {
   if (aliases) grid.Splits(1).SetOrder(itemId, 0);
 }
 
-ValueList ProcessUnitClasses(ADOOPCDesigner& data) {
-  return ValueItemsFromRecordset(data.rsOPCUnitClasses, Text::NoUnitClass,
-                                 {{"SwitchType", static_cast<int>(UnitClassKind::Process)}});
+/// Does nothing in a project that lacks the field.
+void FillLookup(DataGrid& grid, const QString& field, Recordset& rs, Text firstText,
+                const FieldValues& filter = {}) {
+  if (const std::optional<int> column = grid.FindColumn(field))
+    FillValueItemsFromRecordset(grid.EditColumn(*column), rs, firstText, filter);
 }
 
-ValueList AllUnitClasses(ADOOPCDesigner& data) {
-  return ValueItemsFromRecordset(data.rsOPCUnitClasses, Text::NoUnitClass);
+void FillUnitClassLists(DataGrid& grid, ADOOPCDesigner& data) {
+  FillLookup(grid, "UnitClassIDItemDependent", data.rsOPCUnitClasses, Text::NoUnitClass,
+             {{"SwitchType", static_cast<int>(UnitClassKind::Process)}});
+  FillLookup(grid, "UnitClassIDDisplayDependent", data.rsOPCUnitClasses, Text::NoUnitClass);
 }
 
-ValueList Structures(ADOOPCDesigner& data) {
-  return ValueItemsFromRecordset(data.rsOPCStructDefs, Text::NoStructure);
-}
-
-void SetList(DataGrid& grid, const QString& key, ValueList values) {
-  if (const std::optional<int> column = grid.FindColumn(key))
-    grid.EditColumn(*column).ValueItems = std::move(values);
+void FillStructureLists(DataGrid& grid, ADOOPCDesigner& data, TypesOf owners) {
+  const Text caption = owners == TypesOf::Items ? Text::ItemColumnDataType : Text::MemberColumnDataType;
+  FillDataTypeValueItems(grid.EditColumn(grid.ColumnIndex(GetResourceText(caption))), data, owners);
+  FillLookup(grid, "StructID", data.rsOPCStructDefs, Text::NoStructure);
 }
 
 }  // namespace
@@ -123,18 +125,18 @@ void DefineItemGrid(frmtabgridOPC& window) {
       {"AccessRights", Text::ItemColumnAccessRights, AccessRightsValueItems()},
       {"MaxVal", Text::ItemColumnMaximum},
       {"MinVal", Text::ItemColumnMinimum},
-      {"UnitClassIDItemDependent", Text::ItemColumnProcessUnitClass, ProcessUnitClasses(data)},
+      {"UnitClassIDItemDependent", Text::ItemColumnProcessUnitClass},
       {"Enabled", Text::ItemColumnActive, CheckBox},
       {"Comment", Text::ItemColumnComment},
-      {"StructID", Text::ItemColumnStructure, Structures(data)},
+      {"StructID", Text::ItemColumnStructure},
       {"FieldSize", Text::ItemColumnFieldSize},
       {"WriteThru", Text::ItemColumnWriteThrough, CheckBox},
       {"DefaultMode", Text::ItemColumnDefaultMode, DefaultModeValueItems(), ChooseButton},
       {"DefaultVal", Text::ItemColumnDefaultValue},
       {"GroupID", Text::ItemColumnGroup},
       {"Options", Text::ItemColumnOptions, {}, ChooseButton | FormatEvent},
-      {"UnitClassIDDisplayDependent", Text::ItemColumnDisplayUnitClass, AllUnitClasses(data)},
-      {{}, Text::ItemColumnDataType, DataTypeValueItems(data, TypesOf::Items)},
+      {"UnitClassIDDisplayDependent", Text::ItemColumnDisplayUnitClass},
+      {{}, Text::ItemColumnDataType},
   };
   if (window.rsTDBIUnboundEventsSimulation.IsOpen()) {
     definitions.push_back({{}, Text::ItemColumnSimulationFunction, SimulationValueItems(window.CSim)});
@@ -151,6 +153,8 @@ void DefineItemGrid(frmtabgridOPC& window) {
 
   DataGrid& grid = window.tdbI;
   Arrange(window, grid, data.rstabOPCItems, std::move(columns), "tdbI", ItemOrderKey);
+  FillUnitClassLists(grid, data);
+  FillStructureLists(grid, data, TypesOf::Items);
   ApplyAliasRule(grid, window.switchview == AliasOn);
   grid.Splits(0).SetOrder(grid.ColumnIndex(DeviceNameField), 0);
   grid.Splits(0).SetWidth(grid.ColumnIndex(DeviceNameField),
@@ -179,17 +183,19 @@ void DefineStructMemberGrid(frmtabgridOPC& window) {
       {"OrderNum", Text::MemberColumnOrderNumber, {}, FormatEvent},
       {"MaxVal", Text::MemberColumnMaximum},
       {"MinVal", Text::MemberColumnMinimum},
-      {"UnitClassIDItemDependent", Text::MemberColumnProcessUnitClass, ProcessUnitClasses(data)},
-      {"StructID", Text::MemberColumnStructure, Structures(data)},
+      {"UnitClassIDItemDependent", Text::MemberColumnProcessUnitClass},
+      {"StructID", Text::MemberColumnStructure},
       {"FieldSize", Text::MemberColumnFieldSize},
       {"Comment", Text::MemberColumnComment},
       {"DefaultVal", Text::MemberColumnDefaultValue},
-      {"UnitClassIDDisplayDependent", Text::MemberColumnDisplayUnitClass, AllUnitClasses(data)},
-      {{}, Text::MemberColumnDataType, DataTypeValueItems(data, TypesOf::Members)},
+      {"UnitClassIDDisplayDependent", Text::MemberColumnDisplayUnitClass},
+      {{}, Text::MemberColumnDataType},
       {{}, Text::ItemColumnIndexText},
   };
   Recordset& members = data.rstabStructMembers;
   Arrange(window, window.tdbS, members, MakeColumns(members, definitions), "tdbS", MemberOrderKey);
+  FillUnitClassLists(window.tdbS, data);
+  FillStructureLists(window.tdbS, data, TypesOf::Members);
 }
 
 void DefineGroupGrid(frmtabgridOPC& window) {
@@ -210,17 +216,13 @@ void DefineGroupGrid(frmtabgridOPC& window) {
 }
 
 void RefreshUnitClassLists(frmtabgridOPC& window) {
-  for (DataGrid* grid : {&window.tdbS, &window.tdbI}) {
-    SetList(*grid, "UnitClassIDItemDependent", ProcessUnitClasses(window.ADOOPC));
-    SetList(*grid, "UnitClassIDDisplayDependent", AllUnitClasses(window.ADOOPC));
-  }
+  FillUnitClassLists(window.tdbI, window.ADOOPC);
+  FillUnitClassLists(window.tdbS, window.ADOOPC);
 }
 
 void RefreshDataTypeLists(frmtabgridOPC& window) {
-  SetList(window.tdbI, GetResourceText(Text::ItemColumnDataType),
-          DataTypeValueItems(window.ADOOPC, TypesOf::Items));
-  SetList(window.tdbS, GetResourceText(Text::MemberColumnDataType),
-          DataTypeValueItems(window.ADOOPC, TypesOf::Members));
+  FillStructureLists(window.tdbI, window.ADOOPC, TypesOf::Items);
+  FillStructureLists(window.tdbS, window.ADOOPC, TypesOf::Members);
 }
 
 }  // namespace quorvix

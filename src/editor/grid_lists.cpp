@@ -19,6 +19,14 @@ void OpenChildren(DataGrid& grid, const QString& parentKey, const QString& order
   grid.ReBind();
 }
 
+QString QueryText(const Source& source) {
+  QStringList parts{"SELECT * FROM " + source.table};
+  if (!source.join.isEmpty()) parts << source.join;
+  if (!source.where.isEmpty()) parts << "WHERE " + source.where;
+  if (!source.orderBy.isEmpty()) parts << "ORDER BY " + source.orderBy;
+  return parts.join(' ');
+}
+
 void FormatItemGrid(DataGrid& grid, const QString& key) {
   const bool isGroupList = GetNodeKeyPrefix(key) == GroupPrefix;
   const int channelColumn = grid.ColumnIndex(DeviceNameField);
@@ -50,9 +58,10 @@ void RebindRecord(frmtabgridOPC& window) {
   } catch (const Error& error) {
     CloseRecordset(items);
     window.tdbI.ReBind();
-    ShowMessageBox(QString("%1 Number: %2\nSQL-String: %3")
-                       .arg(error.Description(), QString::number(error.Number()), items.GetSource().where),
-                   {.title = "RebindRecord"});
+    ShowMessageBox(
+        QString("%1 Number: %2\nSQL-String: %3")
+            .arg(error.Description(), QString::number(error.Number()), QueryText(items.GetSource())),
+        {.title = "RebindRecord"});
   }
 }
 

@@ -21,11 +21,18 @@ bool NameCaches::TestNameInGroup(const QString& name, NameGroup group) const {
 
 bool NameCaches::ChangeNameInGroup(const QString& oldName, const QString& name, NameGroup group) {
   if (oldName == name) return true;
-
-  auto& names = caches[group];
-  if (!names.insert(name).second) return false;
-  if (!SameText(oldName, name)) names.erase(oldName);
+  if (!AddNameInGroup(name, group)) return false;
+  if (!SameText(oldName, name)) caches[group].erase(oldName);
   return true;
+}
+
+bool NameCaches::AddNameInGroup(const QString& name, NameGroup group) {
+  return caches[group].insert(name).second;
+}
+
+void NameCaches::DeleteNameInGroup(const QString& name, NameGroup group) {
+  if (caches[group].erase(name) == 0)
+    throw Error(ErrorCode::NotFound, QString("There is no name '%1'").arg(name));
 }
 
 }  // namespace quorvix

@@ -15,7 +15,7 @@ class Recordset;
 enum class NameGroup { Dev, Grp, Str, Utc };
 
 /// The names in use for each kind of object, compared without regard to case. A cache holds what its last
-/// fill found and the renames made through it since.
+/// fill found and the changes made through it since.
 class NameCaches {
  public:
   /// Fills the cache from the whole table of the recordset, which stays as it is. Never fails.
@@ -24,6 +24,10 @@ class NameCaches {
   bool TestNameInGroup(const QString& name, NameGroup group) const;
   /// Whether the rename was taken. A change of case alone is not.
   bool ChangeNameInGroup(const QString& oldName, const QString& name, NameGroup group);
+  /// Whether the name was free.
+  bool AddNameInGroup(const QString& name, NameGroup group);
+  /// Fails for a name that the cache lacks.
+  void DeleteNameInGroup(const QString& name, NameGroup group);
 
  private:
   std::map<NameGroup, std::set<QString, IgnoreCase>> caches;

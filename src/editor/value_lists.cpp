@@ -19,33 +19,25 @@ requires std::is_enum_v<Code> ValueItem Entry(Code code, Text display) {
   return Entry(static_cast<int>(code), display);
 }
 
-std::vector<IdNameEntry> ReadNames(Recordset& rs, const FieldValues& filter) {
-  Recordset table(rs.ActiveConnection(), rs.GetSource().table);
-  table.Open();
-  table.SetFilter(filter);
-  std::vector<IdNameEntry> names;
-  table.ForEach([&] { names.push_back({table["ID"].ToInt(), table["Name"].ToText()}); });
-  return names;
-}
-
 }  // namespace
 
-ValueList ValueItemsFromRecordset(Recordset& rs, Text firstText, const FieldValues& filter) {
+void FillValueItemsFromRecordset(GridColumn& column, Recordset& rs, Text firstText,
+                                 const FieldValues& filter) {
   ValueList list{Presentation::ComboBox, {Entry(0, firstText)}, true};
-  for (const auto& [id, name] : ReadNames(rs, filter)) list.items.push_back({id, name});
-  return list;
+  for (const auto& [id, name] : ListRecords(rs, filter)) list.items.push_back({id, name});
+  column.ValueItems = std::move(list);
 }
 
-ValueList DataTypeValueItems(ADOOPCDesigner& data, TypesOf owners) {
+void FillDataTypeValueItems(GridColumn& column, ADOOPCDesigner& data, TypesOf owners) {
   ValueList list{.presentation = Presentation::ComboBox, .firstIsDefault = true};
   for (const int code :
        owners == TypesOf::Items ? CVT_Types::QXDataTypesItems() : CVT_Types::QXDataTypesStructmembers()) {
     list.items.push_back({code, CVT_Types::GetTextFromID(code)});
   }
-  for (const auto& [id, name] : ReadNames(data.rsOPCStructDefs, {})) {
+  for (const auto& [id, name] : ListRecords(data.rsOPCStructDefs)) {
     list.items.push_back({CombinedDataType{DataTypeCode::Variant, id}.ListValue(), name});
   }
-  return list;
+  column.ValueItems = std::move(list);
 }
 
 ValueList AccessRightsValueItems() {

@@ -12,11 +12,12 @@ class CDBLanguages;
 class CSimulationFunctions;
 
 /// 0 under the first text, then the names of the rows that the filter leaves, by their IDs.
-ValueList ValueItemsFromRecordset(Recordset& rs, Text firstText, const FieldValues& filter = {});
+void FillValueItemsFromRecordset(GridColumn& column, Recordset& rs, Text firstText,
+                                 const FieldValues& filter = {});
 
 enum class TypesOf { Items, Members };
 /// The plain types, then the project's structures.
-ValueList DataTypeValueItems(ADOOPCDesigner& data, TypesOf owners);
+void FillDataTypeValueItems(GridColumn& column, ADOOPCDesigner& data, TypesOf owners);
 
 ValueList AccessRightsValueItems();
 ValueList DefaultModeValueItems();

@@ -84,8 +84,8 @@ PropertyObject::Member GridMember(DataGrid& grid) {
 }
 
 /// One edge or extent of the window's normal geometry; the unit is how many of its steps make a pixel.
-Property Geometry(frmtabgridOPC& window, int (QRect::*get)() const noexcept, void (QRect::*set)(int) noexcept,
-                  int unit) {
+Property Geometry(EmbeddedWindow& window, int (QRect::*get)() const noexcept,
+                  void (QRect::*set)(int) noexcept, int unit) {
   return {[&window, get, unit] { return (window.NormalGeometry().*get)() * unit; },
           [&window, set, unit](const Value& value) {
             QRect area = window.NormalGeometry();
@@ -101,7 +101,10 @@ PropertyObject WindowProperties(frmtabgridOPC& window) {
                                   [&window](const Value& on) { window.sb->setVisible(on.ToBool()); }};
   return {.properties = {{"WindowState",
                           {[&window] { return window.WindowState(); },
-                           [&window](const Value& state) { window.SetWindowState(InRange(state, 0, 2)); }}},
+                           [&window](const Value& state) {
+                             window.SetWindowState(
+                                 InRange(state, EmbeddedWindow::Normal, EmbeddedWindow::Maximized));
+                           }}},
                          {"PosLeft", Geometry(window, &QRect::left, &QRect::moveLeft, 1)},
                          {"PosTop", Geometry(window, &QRect::top, &QRect::moveTop, 1)},
                          {"Width", Geometry(window, &QRect::width, &QRect::setWidth, TwipsPerPixel)},

@@ -11,6 +11,11 @@
 
 namespace quorvix {
 
+FieldValues DataTypeFields(int listValue) {
+  const auto type = CombinedDataType::FromListValue(listValue);
+  return {{"DataType", type.DataType}, {"StructID", type.StructID}};
+}
+
 GridHandlers::GridHandlers(frmtabgridOPC& window, EditorCommands& commands, DataGrid& grid, QString band)
     : window(window), commands(commands), grid(grid), band(std::move(band)) {
   grid.KeyDown = [this](KeyStroke& key) { HandleCommandKey(key); };

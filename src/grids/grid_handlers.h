@@ -11,6 +11,9 @@ class EditorCommands;
 class frmtabgridOPC;
 struct KeyStroke;
 
+/// The fields of an item or member that store an entry of a list of data types.
+FieldValues DataTypeFields(int listValue);
+
 /// What the handlers of the four grids share: the way to the commands of the grid's menu band, the copy into
 /// the selected rows, and the recovery from a refused write.
 class GridHandlers : Pinned {

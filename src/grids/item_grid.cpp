@@ -24,10 +24,14 @@ Bookmark IdOf(const Recordset& item) {
 
 /// An item of a structure type is written singly.
 FieldValues TypeFields(int listValue) {
-  const auto type = CombinedDataType::FromListValue(listValue);
-  FieldValues fields{{"DataType", type.DataType}, {"StructID", type.StructID}};
+  FieldValues fields = DataTypeFields(listValue);
   if (listValue > CombinedDataType::StructureBase) fields.push_back({"WriteThru", true});
   return fields;
+}
+
+/// Only the options are formatted.
+QString tdbI_FormatText(Bookmark, int, const Value& options) {
+  return HexNumber(options.ToInt());
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ ItemGrid::ItemGrid(frmtabgridOPC& window, EditorCommands& commands)
   grid.UnboundColumnFetch = std::bind_front(&ItemGrid::tdbI_UnboundColumnFetch, this);
   grid.FetchCellTips = std::bind_front(&ItemGrid::tdbI_FetchCellTips, this);
   grid.KeyDown = std::bind_front(&ItemGrid::tdbI_KeyDown, this);
-  grid.FormatText = [](Bookmark, int, const Value& options) { return HexNumber(options.ToInt()); };
+  grid.FormatText = tdbI_FormatText;
 }
 
 bool ItemGrid::tdbI_BeforeColEdit(int column, QChar typed) {
@@ -98,8 +102,7 @@ GridHandlers::RowChange ItemGrid::CopyChange(int column, const Value& value) {
   const QString& field = FieldOf(column);
   if (field.isEmpty()) return UnboundChange(column, value);
 
-  const QStringList nameFields =
-      window.switchview == AliasOn ? QStringList{"Name"} : QStringList{"Name", "ItemAccess"};
+  const QStringList nameFields = window.NameFields();
   if (nameFields.contains(field)) return NameNumbering(value.ToText(), nameFields, MaxNameAttempts);
 
   FieldValues fields{{field, value}};
@@ -147,6 +150,7 @@ void ItemGrid::tdbI_KeyDown(KeyStroke& key) {
   } else if (key.Is(Qt::Key_O, Qt::ControlModifier)) {
     SortByCurrentColumn();
   } else {
+    if (!grid.SelBookmarks().empty()) StepColumn(grid, key);
     SelectAndMove(grid, key);
     HandleCommandKey(key);
     return;

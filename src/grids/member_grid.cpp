@@ -31,13 +31,8 @@ double ReadOrderNumber(QString text, int dataType) {
   throw Error(ErrorCode::TypeMismatch, QString("'%1' is no order number").arg(text));
 }
 
-FieldValues TypeFields(int listValue) {
-  const auto type = CombinedDataType::FromListValue(listValue);
-  return {{"DataType", type.DataType}, {"StructID", type.StructID}};
-}
-
 void ChangeType(Recordset& member, int listValue) {
-  FieldValues fields = TypeFields(listValue);
+  FieldValues fields = DataTypeFields(listValue);
   const Value orderNumber = member["OrderNum"];
   if (listValue != DataTypeCode::Bit && listValue <= CombinedDataType::StructureBase && !orderNumber.IsNull())
     fields.push_back({"OrderNum", std::trunc(orderNumber.ToDouble())});
@@ -86,7 +81,7 @@ GridHandlers::RowChange MemberGrid::CopyChange(int column, const Value& value) {
       member.Update({{"OrderNum", RoundToTenths(next++)}});
     };
   }
-  const FieldValues fields = field.isEmpty() ? TypeFields(value.ToInt()) : FieldValues{{field, value}};
+  const FieldValues fields = field.isEmpty() ? DataTypeFields(value.ToInt()) : FieldValues{{field, value}};
   return [fields](Recordset& member) { member.Update(fields); };
 }
 
@@ -116,6 +111,7 @@ void MemberGrid::tdbS_KeyDown(KeyStroke& key) {
   } else if (key.Is(Qt::Key_O, Qt::ControlModifier)) {
     SortByCurrentColumn();
   } else {
+    StepColumn(grid, key);
     selectionMode.HandleKey(grid, key);
     HandleCommandKey(key);
     return;

@@ -5,6 +5,9 @@ namespace quorvix {
 class DataGrid;
 struct KeyStroke;
 
+/// Shift+Left and Shift+Right go to the neighbouring column within the current split, if there is one.
+void StepColumn(DataGrid& grid, KeyStroke& key);
+
 /// Shift+Up and Shift+Down select the current row and go on to the next, which is not yet selected.
 void SelectAndMove(DataGrid& grid, KeyStroke& key);
 

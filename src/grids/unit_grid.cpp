@@ -20,6 +20,7 @@ void UnitGrid::tdbU_ButtonClick(int column) {
 }
 
 void UnitGrid::tdbU_KeyDown(KeyStroke& key) {
+  StepColumn(grid, key);
   selectionMode.HandleKey(grid, key);
   HandleCommandKey(key);
 }

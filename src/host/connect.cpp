@@ -32,8 +32,15 @@ bool IsAdmitted(const QString& projectName) {
 
 /// Turns the project's name into the path of its file.
 bool ReadCurrentProject(QString& project) {
-  return !project.isEmpty() &&
-         ReportFailure("MQXSGlobalEditors: ReadCurrentProject", [&] { project = ProjectFileOf(project); });
+  if (project.isEmpty()) return false;
+  try {
+    project = ProjectFileOf(project);
+    return true;
+  } catch (const Error& error) {
+    ShowMessageBox(QString::number(error.Number()) + ": " + error.Description(),
+                   {.title = "MQXSGlobalEditors: ReadCurrentProject"});
+    return false;
+  }
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ bool WindowHook::eventFilter(QObject*, QEvent* event) {
   if (event->type() != EditorsMessage::RegisteredType()) return false;
 
   const auto& message = static_cast<EditorsMessage&>(*event);
-  if ((message.wParam & EditorsMessage::IndexTextsBit) && message.lParam == EditorsMessage::Release) {
-    RunHandler([this] { window.CItemTexts.CloseIdxSystemRecordset(); });
-  }
+  RunHandler([&] { OnHostMessage(message.wParam, message.lParam); });
   return false;
 }
 
@@ -36,18 +34,21 @@ void WindowHook::CheckActivation() {
 
   const bool hasFocus = window.isAncestorOf(QApplication::focusWidget());
   if (std::exchange(active, hasFocus) == hasFocus) return;
-  RunHandler([this] {
-    if (active) {
-      OnEditorActivate();
-    } else {
-      window.VerifyAdds();
-    }
-  });
+  RunHandler([this] { active ? OnEditorActivate() : OnEditorDeactivate(); });
 }
 
 void WindowHook::OnEditorActivate() {
   DataGrid& grid = window.FrontGrid();
   if (!grid.EditActive() && grid.Update()) grid.Requery();
+}
+
+void WindowHook::OnEditorDeactivate() {
+  window.VerifyAdds();
+}
+
+void WindowHook::OnHostMessage(int wParam, int lParam) {
+  if ((wParam & EditorsMessage::IndexTextsBit) && lParam == EditorsMessage::Release)
+    window.CItemTexts.CloseIdxSystemRecordset();
 }
 
 }  // namespace quorvix

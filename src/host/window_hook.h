@@ -17,6 +17,8 @@ class WindowHook : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void CheckActivation();
   void OnEditorActivate();
+  void OnEditorDeactivate();
+  void OnHostMessage(int wParam, int lParam);
 
   frmtabgridOPC& window;
   QTimer check;

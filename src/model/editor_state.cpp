@@ -17,8 +17,6 @@ void EditorState::OpenDatabase(const QString& path) {
     CItemTexts.Init();
 
     switchview = GetSwitchViewFromIndex(ADOOPC.OPCVars);
-    dblangs.Init(CItemTexts.rsSeek, ADOOPC.rscfgLanguages);
-    CSim.Initialize();
   } catch (const Error&) {
     CloseDatabase();
     throw;

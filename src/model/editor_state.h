@@ -28,7 +28,7 @@ class ConnectInterface {
 
 /// The part of the editor window that needs no widget: the open project and the node that is shown.
 struct EditorState : Pinned {
-  /// Opens the project file and reads the alias switch, the languages and the simulation catalogue.
+  /// Opens the project file and reads the alias switch.
   /// After a failure everything is closed, and the call may be repeated.
   void OpenDatabase(const QString& path);
   /// Saves pending changes where that is possible. Never fails.
@@ -37,6 +37,10 @@ struct EditorState : Pinned {
   /// The item field from which branches are cut and by which items are listed.
   QString FieldNameFromSwitchView() const {
     return switchview == AliasOn ? QStringLiteral("Name") : QStringLiteral("ItemAccess");
+  }
+  /// The item fields that take a new name together.
+  QStringList NameFields() const {
+    return switchview == AliasOn ? QStringList{"Name"} : QStringList{"Name", "ItemAccess"};
   }
 
   ConnectInterface* mConnect = nullptr;  ///< the tree follows the items only while it is set

@@ -38,7 +38,7 @@ IdNameEntry AddNamedRecord(Recordset& rs, const QString& name, FieldValues value
   Transaction transaction(rs.ActiveConnection());
   CloseRecordset(rs);
   std::set<QString, IgnoreCase> taken;
-  for (const IdNameEntry& record : ListRecords(OpenRecordset(rs))) taken.insert(record.Name);
+  for (const IdNameEntry& record : ListRecords(rs)) taken.insert(record.Name);
 
   int number = 0;
   while (taken.contains(NumberedName(name, number))) ++number;

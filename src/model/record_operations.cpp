@@ -116,8 +116,7 @@ std::vector<IdNameEntry> CopyItems(EditorState& state, const BookmarkList& itemI
 void PasteItems(EditorState& state, const std::vector<IdNameEntry>& items) {
   const NameScope channel = ShownChannel(state);
   const QString prefix = GetBranchPrefix(state.PID);
-  const QStringList nameFields =
-      state.switchview == AliasOn ? QStringList{"Name"} : QStringList{"Name", "ItemAccess"};
+  const QStringList nameFields = state.NameFields();
   Recordset& rows = OpenItems(state);
   state.freeNames.AddRun(items, [&](const IdNameEntry& item) {
     if (!rows.MoveTo(item.ID)) return;

@@ -26,11 +26,10 @@ void CloseRecordset(Recordset& recordset, PendingChange change) {
   IgnoreFailure([&] { recordset.Close(); });
 }
 
-std::vector<IdNameEntry> ListRecords(Recordset& recordset) {
+std::vector<IdNameEntry> ListRecords(Recordset& recordset, const FieldValues& filter) {
   std::vector<IdNameEntry> entries;
-  OpenRecordset(recordset).ForEach([&] {
-    entries.push_back({recordset["ID"].ToInt(), recordset["Name"].ToText()});
-  });
+  OpenRecordset(recordset).SetFilter(filter);
+  recordset.ForEach([&] { entries.push_back({recordset["ID"].ToInt(), recordset["Name"].ToText()}); });
   return entries;
 }
 

@@ -21,8 +21,8 @@ enum class PendingChange { Drop, Save };
 /// Never fails: a change that cannot be saved is dropped.
 void CloseRecordset(Recordset& recordset, PendingChange change = PendingChange::Drop);
 
-/// The "ID" and "Name" of every row, in the recordset's order.
-std::vector<IdNameEntry> ListRecords(Recordset& recordset);
+/// The "ID" and "Name" of every row that has the filter's values, in the recordset's order.
+std::vector<IdNameEntry> ListRecords(Recordset& recordset, const FieldValues& filter = {});
 
 /// The item field by the key field, of the rows whose field has the value; of all rows if no field is named.
 /// A key that occurs twice is a failure.

@@ -14,10 +14,12 @@ constexpr std::pair<Text, int ObjectCounts::*> Panels[] = {
 
 }  // namespace
 
-void StatusCounters::UpdateStatusBarCounts(const QString& operationName, CountMode mode,
-                                           const ObjectCounts& counts) {
+ObjectCounts StatusCounters::UpdateStatusBarCounts(const QString& operationName, CountMode mode,
+                                                   const ObjectCounts& counts) {
   operation = operationName;
+  updated = true;
   switch (mode) {
+    case CountMode::Get: break;
     case CountMode::Reset: counters = {}; break;
     case CountMode::Set: counters = counts; break;
     case CountMode::Add:
@@ -25,12 +27,13 @@ void StatusCounters::UpdateStatusBarCounts(const QString& operationName, CountMo
       break;
   }
   if (Changed) Changed();
+  return counters;
 }
 
 QStringList StatusCounters::PanelTexts() const {
   QStringList texts{GetResourceText(Text::StatusFunction) + operation};
   for (const auto& [caption, counter] : Panels)
-    texts << GetResourceText(caption) + QString::number(counters.*counter);
+    texts << GetResourceText(caption) + (updated ? QString::number(counters.*counter) : QString());
   return texts;
 }
 

@@ -16,13 +16,15 @@ struct ObjectCounts {
   int members = 0;
 };
 
-enum class CountMode { Add, Reset, Set };
+enum class CountMode { Add, Reset, Set, Get };
 
 /// What the status bar shows: the last operation and the objects that it counted.
 class StatusCounters {
  public:
-  void UpdateStatusBarCounts(const QString& operationName, CountMode mode, const ObjectCounts& counts = {});
-  /// One text for each of the eight panels.
+  /// Answers the counters as they then are.
+  ObjectCounts UpdateStatusBarCounts(const QString& operationName, CountMode mode,
+                                     const ObjectCounts& counts = {});
+  /// One text for each of the eight panels; without numbers until the first update.
   QStringList PanelTexts() const;
 
   std::function<void()> Changed;
@@ -30,6 +32,7 @@ class StatusCounters {
  private:
   QString operation;
   ObjectCounts counters;
+  bool updated = false;
 };
 
 }  // namespace quorvix

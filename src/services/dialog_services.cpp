@@ -26,7 +26,7 @@ QString ShownText(const FieldInfo& field, const Value& value) {
 
 }  // namespace
 
-void SetCaption(QWidget* control, Text caption) {
+void LocalizeControl(QWidget* control, Text caption) {
   const QString text = GetResourceText(caption);
   if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);

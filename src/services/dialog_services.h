@@ -15,7 +15,7 @@ class Recordset;
 struct ValueList;
 
 /// The text of a label or button, the title of a frame, or else the title of a window.
-void SetCaption(QWidget* control, Text caption);
+void LocalizeControl(QWidget* control, Text caption);
 
 struct ComboEntry {
   QString text;

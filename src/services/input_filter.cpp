@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/core/error.h"
+#include "platform/ui/data_grid.h"
 
 namespace quorvix {
 namespace {
@@ -54,11 +55,8 @@ void CCheckField::InitializeTextBox(QLineEdit* txt, int Check, int Filter) {
   Watch(txt, Filter, [Check] { return Check != 0; });
 }
 
-void CCheckField::InitializeGridColumn(QLineEdit* cellEditor, std::function<int()> editedColumn, int ColIndex,
-                                       int Check, int Filter) {
-  Watch(cellEditor, Filter, [editedColumn = std::move(editedColumn), ColIndex, Check] {
-    return Check > 0 && editedColumn() == ColIndex;
-  });
+void CCheckField::InitializeGridColumn(DataGrid& tdb, int ColIndex, int Check, int Filter) {
+  Watch(&tdb.EditBox(), Filter, [&tdb, ColIndex, Check] { return Check > 0 && tdb.Col() == ColIndex; });
 }
 
 void CCheckField::Watch(QLineEdit* box, int mode, std::function<bool()> isActive) {

@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace quorvix {
 
+class DataGrid;
+
 /// The character classes of a filter mode. Letters and digits are those of ASCII.
 namespace FilterMode {
 inline constexpr int Nothing = 0;
@@ -29,9 +31,8 @@ class CCheckField : Pinned {
 
   /// A Check of 0 switches the filter off.
   void InitializeTextBox(QLineEdit* txt, int Check, int Filter = FilterMode::LettersAndDigits);
-  /// Filters a grid's cell editor while it edits the column ColIndex, if Check is above 0.
-  void InitializeGridColumn(QLineEdit* cellEditor, std::function<int()> editedColumn, int ColIndex, int Check,
-                            int Filter);
+  /// Filters what is typed into one column, if Check is above 0.
+  void InitializeGridColumn(DataGrid& tdb, int ColIndex, int Check, int Filter);
 
  private:
   void Watch(QLineEdit* box, int mode, std::function<bool()> isActive);

@@ -34,6 +34,10 @@ bool IsBelow(const QString& key, const QString& name) {
   return key.startsWith(name, Qt::CaseInsensitive) && (key.size() == name.size() || key[name.size()] == '.');
 }
 
+[[noreturn]] void FailNoSetting(const QString& key) {
+  throw Error(ErrorCode::NotFound, QString("There is no setting '%1'").arg(key));
+}
+
 auto Find(auto& items, const QString& key) {
   return std::ranges::find_if(
       items, [&](const auto& item) { return item.key.size() == key.size() && SameText(item.key, key); });
@@ -66,6 +70,10 @@ void CInit::SaveInits(const QString& path) {
   file.Save();
 }
 
+bool CInit::IsInFile(const QString& key) const {
+  return !IniFile(filePath).ReadIniValue(section, key).isEmpty();
+}
+
 void CInit::WriteToIni(const QString& Entry, const Value& val) const {
   IniFile file(filePath);
   file.WriteIniValue(section, Entry, ValueToText(val));
@@ -88,7 +96,7 @@ void CInit::SetInitToMotherObject() const {
 }
 
 void CInit::GetInitFromControl(const QString& Name) {
-  if (!ParamExist(Name)) throw Error(ErrorCode::NotFound, QString("There is no setting '%1'").arg(Name));
+  if (!ParamExist(Name)) FailNoSetting(Name);
 
   for (CInitItem& item : items) {
     if (!IsBelow(item.key, Name)) continue;
@@ -113,7 +121,8 @@ Value CInit::ReadAValueFromCInits(const QString& key, const Value& DefaultVal) c
 }
 
 void CInit::DeleteAValueInCInits(const QString& key) {
-  std::erase_if(items, [&](const CInitItem& item) { return IsBelow(item.key, key); });
+  if (std::erase_if(items, [&](const CInitItem& item) { return IsBelow(item.key, key); }) > 0) return;
+  if (!key.contains('.') || ParamExist(key.section('.', 0, -2))) FailNoSetting(key);
 }
 
 bool CInit::ParamExist(const QString& key) const {

@@ -19,6 +19,8 @@ class CInit {
   void LoadInits(const QString& path);
   /// Writes all settings, by default to the file that was loaded. Its other lines stay.
   void SaveInits(const QString& path = {});
+  /// Whether the file that was loaded has a value for the key.
+  bool IsInFile(const QString& key) const;
   /// Writes one entry to the file that was loaded, and not to the store.
   void WriteToIni(const QString& Entry, const Value& val) const;
 
@@ -31,7 +33,7 @@ class CInit {
 
   void WriteAValueToCInits(const QString& key, const Value& val);
   Value ReadAValueFromCInits(const QString& key, const Value& DefaultVal) const;
-  /// Removes the settings below a key.
+  /// Removes the settings below a key. Fails if only its last element is unknown.
   void DeleteAValueInCInits(const QString& key);
   /// Whether there are settings below a key.
   bool ParamExist(const QString& key) const;

@@ -19,6 +19,7 @@ class PropertyDialogs : public testing::Test {
  protected:
   PropertyDialogs() {
     state.OpenDatabase(project.Path());
+    state.dblangs.Init(state.CItemTexts.rsSeek, state.ADOOPC.rscfgLanguages);
     state.dblangs.SelectLanguage(LcidGerman);
   }
 

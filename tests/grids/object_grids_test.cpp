@@ -77,6 +77,16 @@ TEST_F(MemberGridTest, NamesAndOrderNumbersCountUpThroughTheSelection) {
   EXPECT_THAT(Members().Texts("Name"), ElementsAre("On", "Valve", "Valve1"));
 }
 
+TEST_F(MemberGridTest, ShiftAndAnArrowStayWithinTheSplit) {
+  const DataGrid& grid = Window().tdbS;
+  const std::vector<int> scrolling = grid.ScrollingSplit().VisibleColumns();
+  Members().ClickCell(0, grid.Column(scrolling[0]).Key());
+  Press(Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(grid.Col(), scrolling[0]);
+  Press(Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(grid.Col(), scrolling[1]);
+}
+
 TEST_F(MemberGridTest, KeysAndClicksReachTheMemberCommands) {
   Members().ClickSelector(1);
   Press(Qt::Key_C, Qt::ControlModifier);

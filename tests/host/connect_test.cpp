@@ -87,6 +87,14 @@ TEST_F(ConnectTest, AFailedStartIsReportedAndTheNextClickTriesAgain) {
   EXPECT_EQ(Tree().GetChildTreeNodes(RootKey).size(), 5);
 }
 
+TEST_F(ConnectTest, AFailureAfterTheProjectHasOpenedNamesItsOwnStep) {
+  project.Execute("INSERT INTO TcfgLanguages (LCID) VALUES (1031)");
+  script.ExpectMessage("listed twice");
+  script.ExpectMessage("Error: Loading Form");
+  Start();
+  EXPECT_FALSE(Session());
+}
+
 TEST_F(ConnectTest, TheProjectCanKeepTheEditorOut) {
   ProjectConfig::OpenProject(project.Path())
       .WriteConfigValue("VAZUREditor", "ExternalAuthorizationLevel", "3");
@@ -147,6 +155,8 @@ TEST_F(ConnectTest, TheLayoutIsBackAfterARestart) {
   const int comment = Window().tdbI.ColumnIndex("Comment");
   split.setColumnWidth(comment, 2400);
   split.SetOrder(comment, 1);
+  const int rights = Window().tdbI.ColumnIndex("AccessRights");
+  split.setColumnWidth(rights, 30);
   split.SetVisible(Window().tdbI.ColumnIndex("Item Index Text"), true);
   const QStringList captions = Captions(Window().tdbI);
   Window().showNormal();
@@ -156,6 +166,7 @@ TEST_F(ConnectTest, TheLayoutIsBackAfterARestart) {
   Start();
   EXPECT_EQ(Captions(Window().tdbI), captions);
   EXPECT_EQ(Window().tdbI.Splits(1).columnWidth(comment), 2400);
+  EXPECT_EQ(Window().tdbI.Splits(1).columnWidth(rights), 30);
   EXPECT_EQ(Window().geometry(), QRect(20, 30, 2300, 400));
 
   Window().inits.WriteAValueToCInits("SaveOnExit", false);

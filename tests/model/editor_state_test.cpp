@@ -154,7 +154,8 @@ TEST_F(OpenProject, ReadsLanguagesWithTheirColumnsAndFonts) {
                   {QString("Serif").leftJustified(31) + "8.25   1   0   1   0   1 400"});
   InstallLanguage(LcidEnglish);
   Open();
-  CDBLanguages& languages = state.dblangs;
+  CDBLanguages languages;
+  languages.Init(state.CItemTexts.rsSeek, state.ADOOPC.rscfgLanguages);
 
   QStringList read;
   for (const CDBLanguage& language : languages)
@@ -175,11 +176,13 @@ TEST(StatusCounters, AddToWhatWasSetUntilTheyAreReset) {
   QStringList shown;
   counters.Changed = [&] { shown = counters.PanelTexts(); };
 
+  EXPECT_EQ(counters.PanelTexts()[3], "Items:");
   counters.UpdateStatusBarCounts("Statistik", CountMode::Set, {1, 2, 3, 4, 5, 6, 7});
   counters.UpdateStatusBarCounts("Delete", CountMode::Add, {.channels = 10});
   EXPECT_THAT(shown,
               ElementsAre("Func:Delete", "Communication Channels:11", "Groups:2", "Items:3", "Unit Classes:4",
                           "Units:5", "Structure Definitions:6", "Structure Members:7"));
+  EXPECT_EQ(counters.UpdateStatusBarCounts("", CountMode::Get).channels, 11);
   counters.UpdateStatusBarCounts("", CountMode::Reset);
   EXPECT_EQ(shown[3], "Items:0");
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/ui/data_grid.h"
 #include "support/testing.h"
 
 namespace quorvix {
@@ -41,14 +42,22 @@ TEST(InputFilter, WorksWhileTypingAndOnlyWhereItIsSwitchedOn) {
     filter.InitializeTextBox(&box, 0);
     EXPECT_EQ(typed("a-b"), "a-b");
 
-    int column = 0;
-    filter.InitializeGridColumn(
-        &box, [&] { return column; }, 1, 2, FilterMode::Letters);
-    EXPECT_EQ(typed("a-b"), "a-b");
-    column = 1;
-    EXPECT_EQ(typed("a-b"), "ab");
+    filter.InitializeTextBox(&box, 2);
   }
   EXPECT_EQ(typed("a-b"), "a-b");
+}
+
+TEST(InputFilter, InAGridWatchesOneColumn) {
+  DataGrid grid;
+  grid.SetColumns({{.Caption = "Free"}, {.Caption = "Filtered"}});
+  CCheckField filter;
+  filter.InitializeGridColumn(grid, 1, 2, FilterMode::Letters);
+  for (const auto& [column, kept] : {std::pair{0, "a-b"}, {1, "ab"}}) {
+    grid.SetCol(column);
+    grid.EditBox().clear();
+    grid.EditBox().setText("a-b");
+    EXPECT_EQ(grid.EditBox().text(), kept);
+  }
 }
 
 }  // namespace

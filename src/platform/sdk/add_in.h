@@ -54,7 +54,7 @@ class CQX4Extensibility : public Component {
 class Toolbox : public Component {
  public:
   /// The level counts only while OverwriteInternal is set.
-  virtual void SetExternalAuthorizationLevel(int Level, bool OverwriteInternal) = 0;
+  virtual void SetExternalAuthorizationLevel(int Level, bool OverwriteInternal = false) = 0;
 };
 
 }  // namespace quorvix

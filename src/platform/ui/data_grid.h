@@ -35,7 +35,6 @@ struct GridEvents {
   /// The value stands in the current row as a pending change. That of an unbound column is the handler's to
   /// store.
   std::function<void(int column, const Value& value)> AfterColUpdate;
-  std::function<void(int column)> AfterColEdit;
   /// In a combo box, raised before the list drops down.
   std::function<void(int column)> ButtonClick;
   /// What PostMsg was given, once the events of the edit have returned without a failure.

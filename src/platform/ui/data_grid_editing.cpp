@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 
 #include "platform/ui/data_grid.h"
@@ -110,7 +109,6 @@ bool DataGrid::Commit(const std::function<Value()>& entered) {
     if (const QString field = Column(column).DataField; !field.isEmpty()) source->Set(field, value);
     pending = true;
     if (AfterColUpdate) AfterColUpdate(column, value);
-    if (AfterColEdit) AfterColEdit(column);
   } catch (const Error& error) {
     // A value that the field did not even take costs the row none of its other changes.
     if (pending && source) source->CancelUpdate();
