@@ -58,8 +58,10 @@ void Arrange(frmtabgridOPC& window, DataGrid& grid, Recordset& rs, std::vector<G
   grid.SetDataSource(&rs);
 }
 
-/// The fixed split shows the field by which items are known: the alias, or else the ItemID.
-void ApplyAliasRule(DataGrid& grid, bool aliases) {
+/// The fixed split shows the field by which items are known: the alias, or else the ItemID. In the list of a
+/// group the channel stands before it.
+void ArrangeItemGrid(DataGrid& grid, bool aliases) {
+  const int channel = grid.ColumnIndex(DeviceNameField);
   const int name = grid.ColumnIndex("Name");
   const int itemId = grid.ColumnIndex("ItemAccess");
   grid.Splits(0).SetWidth(itemId, grid.Splits(0).Width(name));
@@ -67,6 +69,8 @@ void ApplyAliasRule(DataGrid& grid, bool aliases) {
   grid.Splits(0).ShowColumn(itemId, !aliases);
   grid.Splits(1).ShowColumn(itemId, aliases);
   if (aliases) grid.Splits(1).SetOrder(itemId, 0);
+  grid.Splits(0).SetOrder(channel, 0);
+  grid.Splits(0).SetWidth(channel, grid.Splits(0).Width(name) / 2);
 }
 
 /// Does nothing in a project that lacks the field.
@@ -133,7 +137,6 @@ void DefineItemGrid(frmtabgridOPC& window) {
       {"WriteThru", Text::ItemColumnWriteThrough, CheckBox},
       {"DefaultMode", Text::ItemColumnDefaultMode, DefaultModeValueItems(), ChooseButton},
       {"DefaultVal", Text::ItemColumnDefaultValue},
-      {"GroupID", Text::ItemColumnGroup},
       {"Options", Text::ItemColumnOptions, {}, ChooseButton | FormatEvent},
       {"UnitClassIDDisplayDependent", Text::ItemColumnDisplayUnitClass},
       {{}, Text::ItemColumnDataType},
@@ -155,10 +158,7 @@ void DefineItemGrid(frmtabgridOPC& window) {
   Arrange(window, grid, data.rstabOPCItems, std::move(columns), "tdbI", ItemOrderKey);
   FillUnitClassLists(grid, data);
   FillStructureLists(grid, data, TypesOf::Items);
-  ApplyAliasRule(grid, window.switchview == AliasOn);
-  grid.Splits(0).SetOrder(grid.ColumnIndex(DeviceNameField), 0);
-  grid.Splits(0).SetWidth(grid.ColumnIndex(DeviceNameField),
-                          grid.Splits(0).Width(grid.ColumnIndex("Name")) / 2);
+  ArrangeItemGrid(grid, window.switchview == AliasOn);
 }
 
 void DefineUnitGrid(frmtabgridOPC& window) {

@@ -27,6 +27,13 @@ QString GroupChannelKeyOf(const QString& groupKey, int channelId) {
   return MakeGroupChannelKey(GetIDFromNodeKey(groupKey), channelId);
 }
 
+void AddGroupMemberNodes(HostTree& tree, const QString& groupKey) {
+  for (const QString& channelKey : tree.GetChildTreeNodes(ChannelsKey)) {
+    AddNode(tree, groupKey, GroupChannelKeyOf(groupKey, GetIDFromNodeKey(channelKey)),
+            tree.GetTreeNodeInfo(channelKey).Text);
+  }
+}
+
 BranchCounts CountBranches(EditorState& state, const QString& channelKey) {
   BranchCounts branches(channelKey);
   if (GetChannelSeparator(channelKey).isEmpty()) return branches;
@@ -87,10 +94,7 @@ void RemoveChannelNode(HostTree& tree, int channelId) {
 
 QString AddGroupNode(HostTree& tree, const IdNameEntry& group) {
   QString key = AddNode(tree, GroupsKey, MakeGroupKey(group.ID), group.Name);
-  for (const QString& channelKey : tree.GetChildTreeNodes(ChannelsKey)) {
-    AddNode(tree, key, MakeGroupChannelKey(group.ID, GetIDFromNodeKey(channelKey)),
-            tree.GetTreeNodeInfo(channelKey).Text);
-  }
+  AddGroupMemberNodes(tree, key);
   return key;
 }
 
