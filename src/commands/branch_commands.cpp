@@ -18,7 +18,7 @@ void ReportRefusedNames(const QStringList& names) {
   constexpr int MaxListed = 10;
   QStringList listed = names.mid(0, MaxListed);
   if (names.size() > MaxListed) listed << "...";
-  ShowMessageBox(CountedText(Text::ItemsNotRenamed, names.size()) + "\n\n" + listed.join('\n'));
+  ShowMessageBox(FilledText(Text::ItemsNotRenamed, {names.size()}) + "\n\n" + listed.join('\n'));
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void BranchCommands::Paste() {
 void BranchCommands::Delete() {
   const qsizetype count = std::ssize(ItemIdsBelowNode(window, window.PID));
   clipboards.ItemClipboard.clear();
-  if (!ConfirmDelete(window.inits, CountedText(Text::ConfirmDeleteItems, count), Answers::OkCancel)) return;
+  if (!ConfirmDelete(window.inits, FilledText(Text::ConfirmDeleteItems, {count}), Answers::OkCancel)) return;
 
   const WaitPointer wait;
   DeleteAllItems(window, window.PID);

@@ -111,7 +111,7 @@ bool ChannelCommands::Edit() {
 bool ChannelCommands::ConfirmDeletion() {
   if (!FindChannel()) return false;
   const qsizetype count = std::ssize(ItemIdsBelowNode(window, window.PID));
-  return ConfirmDelete(window.inits, CountedText(Text::ConfirmDeleteChannel, count), Answers::OkCancel);
+  return ConfirmDelete(window.inits, FilledText(Text::ConfirmDeleteChannel, {count}), Answers::OkCancel);
 }
 
 void ChannelCommands::Delete() {

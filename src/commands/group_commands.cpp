@@ -2,12 +2,14 @@
 
 #include "commands/clipboards.h"
 #include "commands/confirm_delete.h"
-#include "commands/edit_named_record.h"
+#include "commands/record_steps.h"
 #include "dialogs/group_dialog.h"
+#include "editor/editor_window.h"
 #include "editor/grid_lists.h"
 #include "model/node_key.h"
 #include "model/object_operations.h"
 #include "model/tree_nodes.h"
+#include "platform/sdk/host_tree.h"
 #include "platform/ui/wait_pointer.h"
 
 namespace quorvix {
@@ -31,9 +33,7 @@ void GroupCommands::New() {
 }
 
 void GroupCommands::Edit(int groupId) {
-  Recordset& groups = window.ADOOPC.rsOPCGroups;
-  EditNamedRecord(window, groups, groupId, MakeGroupKey(groupId),
-                  [&] { EditGroup(groups, window.names, &window); });
+  EditNodeRecord(window, window.ADOOPC.rsOPCGroups, MakeGroupKey(groupId), EditGroup);
 }
 
 void GroupCommands::Delete(int groupId) {
@@ -41,8 +41,7 @@ void GroupCommands::Delete(int groupId) {
   clipboards.ItemClipboard.clear();
   if (!OpenRecordset(window.ADOOPC.rsOPCGroups).MoveTo(groupId)) return;
 
-  const QString question = GetResourceText(Text::ConfirmDeleteGroup)
-                               .replace("<cn>", QString::number(CountGroupConnections(window, groupId)));
+  const QString question = FilledText(Text::ConfirmDeleteGroup, {CountGroupConnections(window, groupId)});
   if (!ConfirmDelete(window.inits, question, Answers::YesNo)) return;
 
   const WaitPointer wait;

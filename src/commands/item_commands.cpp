@@ -2,6 +2,7 @@
 
 #include "commands/clipboards.h"
 #include "commands/confirm_delete.h"
+#include "commands/record_steps.h"
 #include "dialogs/item_dialog.h"
 #include "dialogs/new_items_dialog.h"
 #include "editor/editor_window.h"
@@ -23,17 +24,11 @@ void ItemCommands::ItemFunc(ItemCommand command) {
 
 void ItemCommands::New() {
   const WaitPointer wait;
-  const int itemId = AddNewItem(window);
-  window.tdbI.ClearSelection();
-  window.tdbI.Requery();
-  window.tdbI.MoveToBookmark(itemId);
-  window.tdbI.setFocus();
+  ShowAddedRows(window.tdbI, AddNewItem(window));
 }
 
 void ItemCommands::Edit() {
-  if (!window.ADOOPC.rstabOPCItems.HasCurrentRow()) return;
-  EditItem(window.ADOOPC.rstabOPCItems, window);
-  window.tdbI.Refresh();
+  EditCurrentRow(window, window.tdbI, EditItem);
 }
 
 void ItemCommands::Copy() {
@@ -44,8 +39,7 @@ void ItemCommands::Copy() {
 void ItemCommands::Paste() {
   const WaitPointer wait;
   PasteItems(window, clipboards.ItemClipboard);
-  window.tdbI.Requery();
-  window.tdbI.setFocus();
+  ShowAddedRows(window.tdbI);
 }
 
 void ItemCommands::Delete() {
@@ -53,7 +47,7 @@ void ItemCommands::Delete() {
   if (itemIds.empty()) return;
 
   clipboards.ItemClipboard.clear();
-  if (ConfirmDelete(window.inits, CountedText(Text::ConfirmDeleteItems, std::ssize(itemIds)),
+  if (ConfirmDelete(window.inits, FilledText(Text::ConfirmDeleteItems, {qsizetype{std::ssize(itemIds)}}),
                     Answers::OkCancel)) {
     const WaitPointer wait;
     DeleteItems(window, itemIds);

@@ -2,10 +2,12 @@
 
 #include "commands/clipboards.h"
 #include "commands/confirm_delete.h"
+#include "commands/record_steps.h"
 #include "dialogs/member_dialog.h"
 #include "editor/editor_window.h"
 #include "model/object_operations.h"
 #include "model/record_operations.h"
+#include "platform/ui/wait_pointer.h"
 
 namespace quorvix {
 
@@ -20,24 +22,12 @@ void MemberCommands::StructMemberFunc(MemberCommand command) {
 }
 
 void MemberCommands::New() {
-  const int added = AddNewMember(window);
-  window.tdbS.Requery();
-  window.tdbS.ClearSelection();
-  window.tdbS.MoveToBookmark(added);
-  window.tdbS.setFocus();
+  const WaitPointer wait;
+  ShowAddedRows(window.tdbS, AddNewMember(window));
 }
 
 void MemberCommands::Edit() {
-  DataGrid& grid = window.tdbS;
-  if (!grid.CurrentBookmark()) return;
-
-  const auto entries = [&](const QString& column) {
-    return ComboEntriesOf(grid.Column(grid.ColumnIndex(column)).ValueItems);
-  };
-  const MemberLists lists{entries(GetResourceText(Text::MemberColumnDataType)),
-                          entries("UnitClassIDItemDependent"), entries("UnitClassIDDisplayDependent")};
-  EditStructMember(grid.DataSource(), window, lists, &window);
-  grid.Refresh();
+  EditCurrentRow(window, window.tdbS, EditStructMember);
 }
 
 void MemberCommands::Delete() {
@@ -60,9 +50,7 @@ void MemberCommands::Copy() {
 void MemberCommands::Paste() {
   if (!clipboards.MemberClipboardFilled()) return;
   PasteStructMembers(window, clipboards.MemberClipboard);
-  window.tdbS.Requery();
-  window.tdbS.ClearSelection();
-  window.tdbS.setFocus();
+  ShowAddedRows(window.tdbS);
 }
 
 }  // namespace quorvix

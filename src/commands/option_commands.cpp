@@ -23,8 +23,8 @@ void ShowViewer(const auto&... arguments) {
 
 }  // namespace
 
-void OptionCommands::OptionFunc(OptionCommand Index) {
-  switch (Index) {
+void OptionCommands::OptionFunc(OptionCommand command) {
+  switch (command) {
     case OptionCommand::Statistics: ShowStatistics(); break;
     case OptionCommand::Refresh: Reload(); break;
     case OptionCommand::Export: ExportToCSV(window); break;

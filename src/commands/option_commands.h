@@ -12,7 +12,7 @@ class OptionCommands {
   explicit OptionCommands(frmtabgridOPC& window) : window(window) {}
 
   /// Refresh and Options may reload the editor, which leaves the window closed and without `mConnect`.
-  void OptionFunc(OptionCommand Index);
+  void OptionFunc(OptionCommand command);
 
  private:
   void ShowStatistics();

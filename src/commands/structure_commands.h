@@ -15,8 +15,8 @@ class StructureCommands {
 
  private:
   void New();
-  void Edit(int structureId);
-  void Delete(int structureId);
+  void Edit();
+  void Delete();
 
   frmtabgridOPC& window;
 };

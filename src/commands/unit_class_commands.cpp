@@ -1,12 +1,14 @@
 #include "commands/unit_class_commands.h"
 
 #include "commands/confirm_delete.h"
-#include "commands/edit_named_record.h"
+#include "commands/record_steps.h"
 #include "dialogs/unit_class_dialog.h"
+#include "editor/editor_window.h"
 #include "editor/grid_definitions.h"
 #include "model/node_key.h"
 #include "model/object_operations.h"
 #include "model/tree_nodes.h"
+#include "platform/sdk/host_tree.h"
 
 namespace quorvix {
 
@@ -14,8 +16,8 @@ void UnitClassCommands::mnuUnitClassFunc(UnitClassCommand command) {
   switch (command) {
     case UnitClassCommand::NewProcess: New(UnitClassKind::Process); break;
     case UnitClassCommand::NewView: New(UnitClassKind::View); break;
-    case UnitClassCommand::Edit: Edit(GetIDFromNodeKey(window.PID)); break;
-    case UnitClassCommand::Delete: Delete(GetIDFromNodeKey(window.PID)); break;
+    case UnitClassCommand::Edit: Edit(); break;
+    case UnitClassCommand::Delete: Delete(); break;
   }
   RefreshUnitClassLists(window);
 }
@@ -27,14 +29,13 @@ void UnitClassCommands::New(UnitClassKind kind) {
   AddUnitClassNode(window.Tree(), added, kind);
 }
 
-void UnitClassCommands::Edit(int classId) {
-  Recordset& classes = window.ADOOPC.rsOPCUnitClasses;
-  EditNamedRecord(window, classes, classId, window.PID, [&] {
-    if (EditUnitClass(classes, window.names, &window)) window.tdbU.Requery();
-  });
+void UnitClassCommands::Edit() {
+  EditNodeRecord(window, window.ADOOPC.rsOPCUnitClasses, window.PID, EditUnitClass);
+  window.tdbU.Requery();  // the dialog may have added units
 }
 
-void UnitClassCommands::Delete(int classId) {
+void UnitClassCommands::Delete() {
+  const int classId = GetIDFromNodeKey(window.PID);
   if (!OpenRecordset(window.ADOOPC.rsOPCUnitClasses).MoveTo(classId) ||
       !ConfirmDelete(window.inits, GetResourceText(Text::ConfirmDeleteUnitClass), Answers::YesNo)) {
     return;

@@ -16,8 +16,8 @@ class UnitClassCommands {
 
  private:
   void New(UnitClassKind kind);
-  void Edit(int classId);
-  void Delete(int classId);
+  void Edit();
+  void Delete();
 
   frmtabgridOPC& window;
 };

@@ -1,9 +1,11 @@
 #include "commands/unit_commands.h"
 
 #include "commands/confirm_delete.h"
+#include "commands/record_steps.h"
 #include "dialogs/unit_dialog.h"
 #include "editor/editor_window.h"
 #include "model/object_operations.h"
+#include "platform/ui/wait_pointer.h"
 
 namespace quorvix {
 
@@ -16,19 +18,13 @@ void UnitCommands::UnitFunc(UnitCommand command) {
 }
 
 void UnitCommands::New() {
-  DataGrid& grid = window.tdbU;
-  const int added = AddNewUnit(window);
-  grid.Requery();
-  grid.ClearSelection();
-  grid.MoveToBookmark(added);
-  grid.SetCol(grid.ColumnIndex("SwitchID"));
-  grid.setFocus();
+  const WaitPointer wait;
+  ShowAddedRows(window.tdbU, AddNewUnit(window));
+  window.tdbU.SetCol(window.tdbU.ColumnIndex("SwitchID"));
 }
 
 void UnitCommands::Edit() {
-  if (!window.tdbU.CurrentBookmark()) return;
-  EditUnit(window.tdbU.DataSource(), &window);
-  window.tdbU.Refresh();
+  EditCurrentRow(window, window.tdbU, EditUnit);
 }
 
 void UnitCommands::Delete() {

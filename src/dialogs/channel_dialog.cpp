@@ -2,20 +2,19 @@
 
 #include "dialogs/driver_channel_dialog.h"
 #include "dialogs/server_channel_dialog.h"
-#include "editor/editor_window.h"
+#include "model/field_codes.h"
 #include "services/help.h"
 
 namespace quorvix {
 
 FDevice::FDevice(Recordset& rs, frmtabgridOPC& window)
-    : PropertyDialog(rs, &window, {Text::ChannelTitle, Text::ChannelInitFailed, Text::ChannelWriteBackFailed},
-                     HelpContext::Channels),
-      fDblName(window) {}
+    : PropertyDialog(rs, window, {Text::ChannelTitle, Text::ChannelInitFailed, Text::ChannelWriteBackFailed},
+                     HelpContext::Channels) {}
 
 void FDevice::AddSharedFields(QLineEdit* nameBox) {
   AddField(AddForm(), "Enabled", Text::ChannelActive, chkEnabled);
   SetNameBox(nameBox);
-  RequireUniqueName(fDblName.names, NameGroup::Dev);
+  RequireUniqueName(NameGroup::Dev);
 
   // After the name, since a stored one may hold characters that cannot be typed.
   Bind({.load = [=, this] {

@@ -7,8 +7,6 @@
 
 namespace quorvix {
 
-class frmtabgridOPC;
-
 /// What the dialogs of the two kinds of channel share: the title, the rules for the name, and "Enabled".
 class FDevice : public PropertyDialog {
  public:
@@ -19,8 +17,6 @@ class FDevice : public PropertyDialog {
 
   /// To be called once the pages are there.
   void AddSharedFields(QLineEdit* nameBox);
-
-  frmtabgridOPC& fDblName;
 
  private:
   CCheckField nameFilter;

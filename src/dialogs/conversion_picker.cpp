@@ -24,8 +24,8 @@ QTreeWidgetItem* AddConversionNode(Parent* parent, const ConversionCaption& capt
 
 ConversionPicker::ConversionPicker() : tvwSelectUnit(new QTreeWidget), popup(new QWidget(this, Qt::Popup)) {
   addItem(GetResourceText(Text::UnitSelectPredefined));
-  popup->setAttribute(
-      Qt::WA_NoMouseReplay);  // a click on the box closes the tree, and must not open it again
+  // A click on the box closes the tree, and must not open it again.
+  popup->setAttribute(Qt::WA_NoMouseReplay);
   auto* layout = new QVBoxLayout(popup);
   layout->setContentsMargins({});
   layout->addWidget(tvwSelectUnit);

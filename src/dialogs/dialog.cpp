@@ -129,8 +129,12 @@ QFormLayout* Dialog::AddPage(Text caption) {
   return NewForm(page);
 }
 
+QLabel* Dialog::NewLabel(Text caption) {
+  return new QLabel(GetResourceText(caption));
+}
+
 void Dialog::AddRow(QFormLayout* form, Text caption, QWidget* control, QWidget* beside) {
-  auto* label = new QLabel(GetResourceText(caption));
+  QLabel* label = NewLabel(caption);
   label->setBuddy(control);
   if (!beside) {
     form->addRow(label, control);

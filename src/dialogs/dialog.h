@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QFormLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -57,6 +58,7 @@ class Dialog : public QDialog {
   QFormLayout* AddFrame(Text caption);
   QFormLayout* AddPage(Text caption);
 
+  static QLabel* NewLabel(Text caption);
   /// A control behind its label, and perhaps a unit or a button beside it.
   static void AddRow(QFormLayout* form, Text caption, QWidget* control, QWidget* beside = nullptr);
   /// A control that bears its caption itself, such as a check box or a frame, across the whole width.

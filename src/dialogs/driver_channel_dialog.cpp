@@ -19,6 +19,7 @@ FDriverDevice::FDriverDevice(Recordset& rs, frmtabgridOPC& window) : FDevice(rs,
   AddRow(page, Text::DriverConfigState, txtDriverConfigState);
   AddField(page, "Comment", Text::DriverComment, txtCommentQXDriver);
   AddSharedFields(txtNameQXDriver);
+  RequireSelection(cmbUniversal, Text::NoDeviceNumberSelected);
 
   // Saved with every OK: a new channel has not stored the device number that it is shown with.
   Bind({.load = [this] { LoadDriver(); }, .save = [this] { SaveDriver(); }});
@@ -36,9 +37,6 @@ void FDriverDevice::LoadDriver() {
 }
 
 void FDriverDevice::SaveDriver() {
-  if (cmbUniversal->currentIndex() < 0)
-    throw Error(ErrorCode::InvalidArgument, "No device number is selected");
-
   const DriverField driver{SelectedComboData(cmbUniversal).ToInt(), txtChoosedDriver->text()};
   const QString before = rs["ProgID"].ToText();
   const FieldValues fields{{"ProgID", driver.ToText()},

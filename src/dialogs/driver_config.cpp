@@ -49,7 +49,7 @@ void WriteDriverDeviceSection(const DriverField& driver, const QString& projectN
 void RemoveDriverDeviceSection(const QString& progID, const QString& projectName) {
   const int number = ParseDriverField(progID).deviceNumber;
   if (number >= 1 && number <= MaxHostDrivers)
-    ProjectConfig::OpenProject(projectName).DeleteSection(DeviceSection(number));
+    ProjectConfig::OpenProject(projectName).DeleteConfigSection(DeviceSection(number));
 }
 
 }  // namespace quorvix

@@ -6,7 +6,6 @@
 #include <QToolButton>
 
 #include "model/field_codes.h"
-#include "platform/db/recordset.h"
 #include "services/help.h"
 
 namespace quorvix {
@@ -19,32 +18,28 @@ constexpr std::pair<ActiveMode, Text> ActiveModes[] = {
     {ActiveMode::Always, Text::ActivationAlways},
 };
 
-QLabel* Unit(Text unit) {
-  return new QLabel(GetResourceText(unit));
-}
-
 }  // namespace
 
-FGroup::FGroup(Recordset& rs, NameCaches& names, QWidget* owner)
-    : PropertyDialog(rs, owner, {Text::GroupTitle, Text::GroupInitFailed, Text::GroupWriteBackFailed},
+FGroup::FGroup(Recordset& rs, frmtabgridOPC& window)
+    : PropertyDialog(rs, window, {Text::GroupTitle, Text::GroupInitFailed, Text::GroupWriteBackFailed},
                      HelpContext::Groups) {
   QFormLayout* standard = AddPage(Text::GroupStandardPage);
   AddField(standard, "Name", Text::GroupName, TxtName);
-  AddField(standard, "UpdateRate", Text::GroupSampleTime, txtUpdateRate, Unit(Text::Milliseconds));
+  AddField(standard, "UpdateRate", Text::GroupSampleTime, txtUpdateRate, NewLabel(Text::Milliseconds));
   AddAccessField(standard, "AsyncRead", Text::GroupReadAccess, optReadSync, optReadAsync);
   AddAccessField(standard, "AsyncWrite", Text::GroupWriteAccess, optWriteSync, optWriteAsync);
   AddField(standard, "Comment", Text::GroupComment, txtComment);
 
   QFormLayout* extended = AddPage(Text::GroupExtendedPage);
-  AddField(extended, "PercentDeadband", Text::GroupHysteresis, txtPercentDeadband, Unit(Text::Percent));
-  AddField(extended, "TimeBias", Text::GroupTimeBias, txtTimeBias, Unit(Text::Hours));
+  AddField(extended, "PercentDeadband", Text::GroupHysteresis, txtPercentDeadband, NewLabel(Text::Percent));
+  AddField(extended, "TimeBias", Text::GroupTimeBias, txtTimeBias, NewLabel(Text::Hours));
   AddField(extended, "ActiveMode", Text::GroupActivationMode, cmbActiveMode);
   AddField(extended, "Activation", Text::GroupControlObject, txtActivation, cmdChooseActivation);
 
   AddField(AddForm(), "Enabled", Text::GroupActive, chkEnabled);
 
   SetNameBox(TxtName);
-  RequireUniqueName(names, NameGroup::Grp, Text::DuplicateName);
+  RequireUniqueName(NameGroup::Grp, Text::DuplicateName);
 
   FillComboBox(cmbActiveMode, ComboEntriesOf(ActiveModes));
   On(cmbActiveMode, &QComboBox::currentIndexChanged, [this] { EnableActivation(); });
@@ -72,8 +67,8 @@ void FGroup::EnableActivation() {
   cmdChooseActivation->setEnabled(mode == ActiveMode::ControlVariable);
 }
 
-void EditGroup(Recordset& rs, NameCaches& names, QWidget* owner) {
-  FGroup(rs, names, owner).Edit();
+void EditGroup(Recordset& rs, frmtabgridOPC& window) {
+  FGroup(rs, window).Edit();
 }
 
 }  // namespace quorvix

@@ -12,7 +12,7 @@ namespace quorvix {
 
 class FGroup : public PropertyDialog {
  public:
-  FGroup(Recordset& rs, NameCaches& names, QWidget* owner);
+  FGroup(Recordset& rs, frmtabgridOPC& window);
 
   QLineEdit* const TxtName = new QLineEdit;
   QLineEdit* const txtUpdateRate = new QLineEdit;
@@ -35,6 +35,6 @@ class FGroup : public PropertyDialog {
 };
 
 /// Lets the user edit the group on which the recordset stands.
-void EditGroup(Recordset& rs, NameCaches& names, QWidget* owner);
+void EditGroup(Recordset& rs, frmtabgridOPC& window);
 
 }  // namespace quorvix

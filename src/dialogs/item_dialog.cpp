@@ -19,14 +19,17 @@ constexpr int WidthInCharacters = 84;
 }  // namespace
 
 FItem::FItem(Recordset& rs, frmtabgridOPC& window)
-    : PropertyDialog(rs, &window, {Text::ItemTitle, Text::ItemInitFailed, Text::ItemWriteBackFailed},
-                     HelpContext::InternalVariables),
-      fDblName(window) {
+    : PropertyDialog(rs, window, {Text::ItemTitle, Text::ItemInitFailed, Text::ItemWriteBackFailed},
+                     HelpContext::InternalVariables) {
   Bind({.load = [this] {
     itemId = this->rs["ID"].ToInt();
     channelId = this->rs["DeviceID"].ToInt();
-    FillListsFromGrid();
   }});
+  TakeListsFromGrid(window.tdbI, {{cmbDataType, GetResourceText(Text::ItemColumnDataType)},
+                                  {cmbAccessRights, "AccessRights"},
+                                  {cmbUnitClassIDItemDependent, "UnitClassIDItemDependent"},
+                                  {cmbUnitClassIDDisplayDependent, "UnitClassIDDisplayDependent"},
+                                  {cmbDefaultMode, "DefaultMode"}});
   AddCommonPage();
   AddExtendedPage();
   AddSimulationPage();
@@ -41,10 +44,11 @@ void FItem::AddCommonPage() {
   AddField(page, "ItemAccess", Text::ItemAddress, txtItemAccess);
   AddDataTypeField(page, Text::ItemDataType, cmbDataType);
   AddField(page, "AccessRights", Text::ItemAccessRights, cmbAccessRights);
-  AddIndexTextField(page, Text::ItemIndexText, txtItemText, fDblName);
+  AddIndexTextField(page, Text::ItemIndexText, txtItemText);
   AddField(page, "Comment", Text::ItemComment, txtComment);
 
   SetNameBox(TxtName);
+  Require([this] { return CheckNames(); });
   if (fDblName.switchview == AliasOff) {
     EnableRow(TxtName, false);
     connect(txtItemAccess, &QLineEdit::textChanged, TxtName, &QLineEdit::setText);
@@ -101,19 +105,6 @@ void FItem::AddSimulationPage() {
         .save = [this] { WriteSimulation(fDblName, itemId, ShownSimulation()); }});
   On(cmbSimulationFunction, &QComboBox::currentIndexChanged, [this] { SimulationFunctionChosen(); });
   On(cmdChooseSimulationParameters, &QToolButton::clicked, [this] { ChooseSimulationParameters(); });
-}
-
-void FItem::FillListsFromGrid() {
-  const std::pair<QComboBox*, QString> columns[] = {
-      {cmbDataType, GetResourceText(Text::ItemColumnDataType)},
-      {cmbAccessRights, "AccessRights"},
-      {cmbUnitClassIDItemDependent, "UnitClassIDItemDependent"},
-      {cmbUnitClassIDDisplayDependent, "UnitClassIDDisplayDependent"},
-      {cmbDefaultMode, "DefaultMode"},
-  };
-  const DataGrid& grid = fDblName.tdbI;
-  for (const auto& [list, column] : columns)
-    FillComboBox(list, ComboEntriesOf(grid.Column(grid.ColumnIndex(column)).ValueItems));
 }
 
 void FItem::SetHelpContexts() {
@@ -190,20 +181,23 @@ void FItem::Activate() {
   Focus(fDblName.switchview == AliasOff ? txtItemAccess : TxtName);
 }
 
-bool FItem::Validate() {
-  const bool nameTaken = IsTaken("Name", TxtName);
-  if (IsTaken("ItemAccess", txtItemAccess))
+bool FItem::CheckNames() {
+  const bool nameTaken = IsChanged(TxtName) && OtherRowHasKey("UniqueName", {TxtName->text(), channelId});
+  if (IsChanged(txtItemAccess) && OtherItemHasItemID())
     return Refuse(nameTaken ? Text::ItemNameAndIDInUse : Text::ItemIDInUse, txtItemAccess);
   return !nameTaken || Refuse(Text::ItemNameInUse, TxtName);
 }
 
-/// Whether the user has entered what another item of the channel has, letter for letter.
-bool FItem::IsTaken(const QString& field, const QLineEdit* txt) const {
-  const QString sql =
-      QString(
-          "SELECT 1 FROM TpdbItems WHERE %1 = ?1 AND %1 = ?1 COLLATE BINARY AND DeviceID = ?2 AND ID <> ?3")
-          .arg(field);
-  return IsChanged(txt) && rs.ActiveConnection().QueryRow(sql, {txt->text(), channelId, itemId});
+/// A server may tell ItemIDs apart by case. The file does so only while they are not the items' names.
+bool FItem::OtherItemHasItemID() const {
+  const QString itemAccess = txtItemAccess->text();
+  if (fDblName.switchview == AliasOff) return OtherRowHasKey("UniqueItemAccess", {itemAccess, channelId});
+  return rs.ActiveConnection()
+      .QueryRow(
+          "SELECT 1 FROM TpdbItems WHERE ItemAccess = ?1 AND ItemAccess = ?1 COLLATE BINARY "
+          "AND DeviceID = ?2 AND ID <> ?3",
+          {itemAccess, channelId, itemId})
+      .has_value();
 }
 
 void EditItem(Recordset& rs, frmtabgridOPC& window) {

@@ -10,8 +10,6 @@
 
 namespace quorvix {
 
-class frmtabgridOPC;
-
 /// An item with its index text, its simulation and its redundancy mark.
 class FItem : public PropertyDialog {
  public:
@@ -48,7 +46,6 @@ class FItem : public PropertyDialog {
   void AddCommonPage();
   void AddExtendedPage();
   void AddSimulationPage();
-  void FillListsFromGrid();
   void SetHelpContexts();
 
   void ChooseDefaultMode();
@@ -60,10 +57,9 @@ class FItem : public PropertyDialog {
   void ChooseSimulationParameters();
 
   void Activate() override;
-  bool Validate() override;
-  bool IsTaken(const QString& field, const QLineEdit* txt) const;
+  bool CheckNames();
+  bool OtherItemHasItemID() const;
 
-  frmtabgridOPC& fDblName;
   int itemId = 0;
   int channelId = 0;
   /// A stored function that the catalogue lacks. It is listed under its key, so that it can be kept.

@@ -1,19 +1,23 @@
 #include "dialogs/member_dialog.h"
 
+#include "editor/editor_window.h"
 #include "platform/core/numbers.h"
-#include "platform/db/recordset.h"
 #include "services/help.h"
 
 namespace quorvix {
 
-FStructMember::FStructMember(Recordset& rs, EditorState& state, const MemberLists& lists, QWidget* owner)
-    : PropertyDialog(rs, owner, {Text::MemberTitle, Text::MemberInitFailed, Text::MemberWriteBackFailed},
+FStructMember::FStructMember(Recordset& rs, frmtabgridOPC& window)
+    : PropertyDialog(rs, window, {Text::MemberTitle, Text::MemberInitFailed, Text::MemberWriteBackFailed},
                      HelpContext::Structures) {
+  TakeListsFromGrid(window.tdbS, {{cmbDataType, GetResourceText(Text::MemberColumnDataType)},
+                                  {cmbUnitClassIDItemDependent, "UnitClassIDItemDependent"},
+                                  {cmbUnitClassIDDisplayDependent, "UnitClassIDDisplayDependent"}});
+
   QFormLayout* standard = AddPage(Text::MemberStandardPage);
   AddField(standard, "Name", Text::MemberName, TxtName);
   AddField(standard, "OrderNum", Text::MemberOrderNumber, txtOrderNum);
   AddDataTypeField(standard, Text::MemberDataType, cmbDataType);
-  AddIndexTextField(standard, Text::ItemIndexText, txtItemText, state);
+  AddIndexTextField(standard, Text::ItemIndexText, txtItemText);
   AddField(standard, "Comment", Text::MemberComment, txtComment);
 
   QFormLayout* extended = AddPage(Text::MemberExtendedPage);
@@ -27,27 +31,19 @@ FStructMember::FStructMember(Recordset& rs, EditorState& state, const MemberList
 
   Bind({.load = [this] { structureId = this->rs["ParentID"]; }});
   SetNameBox(TxtName);
-
-  FillComboBox(cmbDataType, lists.dataTypes);
-  FillComboBox(cmbUnitClassIDItemDependent, lists.processUnitClasses);
-  FillComboBox(cmbUnitClassIDDisplayDependent, lists.viewUnitClasses);
+  Require([this] { return CheckName(); });
 }
 
-bool FStructMember::Validate() {
+bool FStructMember::CheckName() {
   const QString name = TxtName->text();
   if (ReadsAsNumber(name)) return Refuse(Text::NameIsNumber, TxtName);
-  if (IsChanged(TxtName) && StructureHasMember(name)) return Refuse(Text::NameInUse, TxtName);
+  if (IsChanged(TxtName) && RowWithKey("MemberName", {structureId, name}))
+    return Refuse(Text::NameInUse, TxtName);
   return true;
 }
 
-bool FStructMember::StructureHasMember(const QString& name) const {
-  Recordset members(rs.ActiveConnection(), "TpdbStructMembers", LockType::ReadOnly);
-  members.Open();
-  return members.Seek("MemberName", {structureId, name});
-}
-
-void EditStructMember(Recordset& rs, EditorState& state, const MemberLists& lists, QWidget* owner) {
-  FStructMember(rs, state, lists, owner).Edit();
+void EditStructMember(Recordset& rs, frmtabgridOPC& window) {
+  FStructMember(rs, window).Edit();
 }
 
 }  // namespace quorvix

@@ -7,16 +7,9 @@
 
 namespace quorvix {
 
-/// What the member grid offers in its columns, so that the dialog offers the same.
-struct MemberLists {
-  ComboEntries dataTypes;
-  ComboEntries processUnitClasses;
-  ComboEntries viewUnitClasses;
-};
-
 class FStructMember : public PropertyDialog {
  public:
-  FStructMember(Recordset& rs, EditorState& state, const MemberLists& lists, QWidget* owner);
+  FStructMember(Recordset& rs, frmtabgridOPC& window);
 
   QLineEdit* const TxtName = new QLineEdit;
   QLineEdit* const txtOrderNum = new QLineEdit;
@@ -31,13 +24,12 @@ class FStructMember : public PropertyDialog {
   QLineEdit* const txtFieldSize = new QLineEdit;
 
  private:
-  bool Validate() override;
-  bool StructureHasMember(const QString& name) const;
+  bool CheckName();
 
   Value structureId;
 };
 
 /// Lets the user edit the structure member on which the recordset stands.
-void EditStructMember(Recordset& rs, EditorState& state, const MemberLists& lists, QWidget* owner);
+void EditStructMember(Recordset& rs, frmtabgridOPC& window);
 
 }  // namespace quorvix

@@ -45,7 +45,6 @@ FConfigEditor::FConfigEditor(frmtabgridOPC& frm)
 
   txtEditorFont->setReadOnly(true);
   txtEditorFont->setFocusPolicy(Qt::NoFocus);
-  cmdEditorFont->setText("...");
   On(cmdEditorFont, &QToolButton::clicked, [this] { ChooseFont(); });
   On(chkSwitchView, &QCheckBox::clicked, [this] { chkSwitchView_Click(); });
 }
@@ -142,8 +141,10 @@ OptionsResult FConfigEditor::WritebackConfigDialog() {
 OptionsResult ShowConfigEditor(frmtabgridOPC& window) {
   OptionsResult result = OptionsResult::NotWritten;
   FConfigEditor dialog(window);
-  if (!IgnoreFailure([&] { dialog.LoadConfigEditor(); })) {
-    ShowMessageBox(Text::OptionsInitFailed);
+  try {
+    dialog.LoadConfigEditor();
+  } catch (const Error& error) {
+    ShowFailure(Text::OptionsInitFailed, error);
     return result;
   }
   if (!dialog.ShowModal()) return result;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "dialogs/choose_button.h"
 #include "dialogs/dialog.h"
 
 namespace quorvix {
@@ -26,7 +27,7 @@ class FConfigEditor : public Dialog {
   ColumnLists& ListsOf(const DataGrid& grid) const;
 
   QLineEdit* const txtEditorFont = new QLineEdit;
-  QToolButton* const cmdEditorFont = new QToolButton;
+  QToolButton* const cmdEditorFont = NewEllipsisButton();
   QCheckBox* const chkDelQuestion = new QCheckBox;
   QCheckBox* const chkShowStatusBar = new QCheckBox;
   QCheckBox* const chkSaveOnExit = new QCheckBox;

@@ -7,9 +7,8 @@
 
 #include <algorithm>
 
+#include "editor/editor_window.h"
 #include "model/data_types.h"
-#include "model/editor_state.h"
-#include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "services/messages.h"
 
@@ -23,8 +22,12 @@ Value ListedDataType(const Recordset& rs) {
 
 }  // namespace
 
-PropertyDialog::PropertyDialog(Recordset& rs, QWidget* owner, const Texts& texts, int helpContext)
-    : Dialog(owner, texts.title, helpContext), rs(rs), texts(texts), row(rs.CurrentBookmark()) {}
+PropertyDialog::PropertyDialog(Recordset& rs, frmtabgridOPC& window, const Texts& texts, int helpContext)
+    : Dialog(&window, texts.title, helpContext),
+      rs(rs),
+      fDblName(window),
+      texts(texts),
+      row(rs.CurrentBookmark()) {}
 
 bool PropertyDialog::Edit() {
   try {
@@ -53,6 +56,10 @@ void PropertyDialog::Load() {
   }
 }
 
+bool PropertyDialog::Validate() {
+  return std::ranges::all_of(checks, [](const auto& check) { return check(); });
+}
+
 void PropertyDialog::Save() {
   std::vector<BoundControl> changed;
   std::ranges::copy_if(bindings, std::back_inserter(changed), &BoundControl::IsChanged);
@@ -69,7 +76,15 @@ void PropertyDialog::Save() {
 
 /// Reads the row anew. The recordset may have been moved by a re-query, and the row deleted by others.
 void PropertyDialog::ReturnToRow() {
-  if (!row || !rs.MoveTo(*row)) throw Error(ErrorCode::RowDeleted, "The record has been deleted");
+  if (!row || !rs.MoveTo(*row)) throw Error(ErrorCode::RowDeleted, GetResourceText(Text::RecordDeleted));
+}
+
+void PropertyDialog::TakeListsFromGrid(const DataGrid& grid,
+                                       std::vector<std::pair<QComboBox*, QString>> columns) {
+  Bind({.load = [&grid, columns = std::move(columns)] {
+    for (const auto& [list, column] : columns)
+      FillComboBox(list, ComboEntriesOf(grid.Column(grid.ColumnIndex(column)).ValueItems));
+  }});
 }
 
 void PropertyDialog::AddField(QFormLayout* form, const QString& field, Text caption, QLineEdit* txt,
@@ -106,15 +121,13 @@ void PropertyDialog::AddDataTypeField(QFormLayout* form, Text caption, QComboBox
               rs.Set("DataType", type.DataType);
               rs.Set("StructID", type.StructID);
             }});
-  Bind({.save = [=] {
-    if (cmb->currentIndex() < 0) throw Error(ErrorCode::InvalidArgument, "No data type is selected");
-  }});
+  RequireSelection(cmb, Text::NoDataTypeSelected);
 }
 
-void PropertyDialog::AddIndexTextField(QFormLayout* form, Text caption, QLineEdit* txt, EditorState& state) {
+void PropertyDialog::AddIndexTextField(QFormLayout* form, Text caption, QLineEdit* txt) {
   AddRow(form, caption, txt);
-  CIndexTexts& indexTexts = state.CItemTexts;
-  const int lcid = state.dblangs.actualLCID;
+  CIndexTexts& indexTexts = fDblName.CItemTexts;
+  const int lcid = fDblName.dblangs.actualLCID;
   EnableRow(txt, indexTexts.bInit);
   Bind({.control = txt,
         .load = [=, this, &indexTexts] { txt->setText(indexTexts.ReadText(rs, lcid)); },
@@ -143,13 +156,18 @@ void PropertyDialog::SetNameBox(QLineEdit* txt) {
   enableOk();
 }
 
-void PropertyDialog::RequireUniqueName(NameCaches& names, NameGroup group, Text refusal) {
-  checkName = [=, this, &names] {
+void PropertyDialog::Require(std::function<bool()> check) {
+  checks.push_back(std::move(check));
+}
+
+void PropertyDialog::RequireUniqueName(NameGroup group, Text refusal) {
+  NameCaches& names = fDblName.names;
+  Require([=, this, &names] {
     if (!IsChanged(nameBox)) return true;
     // These tables have no unique index, and other programs write to them too.
     names.NamesInGroup(rs, group);
     return names.TestNameInGroup(nameBox->text(), group) || Refuse(refusal, nameBox);
-  };
+  });
   Bind({.state = [this] { return nameBox->text(); },
         .save =
             [=, this, &names] {
@@ -160,18 +178,33 @@ void PropertyDialog::RequireUniqueName(NameCaches& names, NameGroup group, Text 
             }});
 }
 
+void PropertyDialog::RequireSelection(QComboBox* cmb, Text refusal) {
+  Require([=, this] {
+    if (cmb->currentIndex() >= 0) return true;
+    ShowFailure(texts.writeBackFailed, Error(ErrorCode::InvalidArgument, GetResourceText(refusal)));
+    Focus(cmb);
+    return false;
+  });
+}
+
 bool PropertyDialog::IsChanged(const QWidget* control) const {
   return std::ranges::any_of(bindings, [&](const BoundControl& binding) {
     return binding.control == control && binding.IsChanged();
   });
 }
 
-void PropertyDialog::Activate() {
-  if (nameBox) Focus(nameBox);
+std::optional<Bookmark> PropertyDialog::RowWithKey(const QString& index, const Row& key) const {
+  Recordset table(rs.ActiveConnection(), rs.GetSource().table, LockType::ReadOnly);
+  return OpenRecordset(table).Seek(index, key) ? table.CurrentBookmark() : std::nullopt;
 }
 
-bool PropertyDialog::Validate() {
-  return !checkName || checkName();
+bool PropertyDialog::OtherRowHasKey(const QString& index, const Row& key) const {
+  const std::optional<Bookmark> found = RowWithKey(index, key);
+  return found && found != row;
+}
+
+void PropertyDialog::Activate() {
+  if (nameBox) Focus(nameBox);
 }
 
 }  // namespace quorvix

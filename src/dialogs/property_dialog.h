@@ -4,13 +4,15 @@
 
 #include "dialogs/dialog.h"
 #include "editor/name_caches.h"
+#include "platform/db/recordset.h"
 #include "services/dialog_services.h"
 
 class QCheckBox;
 
 namespace quorvix {
 
-struct EditorState;
+class DataGrid;
+class frmtabgridOPC;
 
 /// A dialog on the current row of a recordset. Its constructor lists each field once, with its caption
 /// and its control; Edit walks that list to fill the controls and to write them back.
@@ -40,18 +42,21 @@ class PropertyDialog : public Dialog {
     std::function<void()> save;
   };
 
-  PropertyDialog(Recordset& rs, QWidget* owner, const Texts& texts, int helpContext);
+  PropertyDialog(Recordset& rs, frmtabgridOPC& window, const Texts& texts, int helpContext);
 
-  /// Each places a control and binds it to a field. The entries of a list must be there before Edit.
+  /// Makes lists offer exactly what columns of a grid do, each named by its key. Comes before their fields.
+  void TakeListsFromGrid(const DataGrid& grid, std::vector<std::pair<QComboBox*, QString>> columns);
+
+  /// Each places a control and binds it to a field.
   void AddField(QFormLayout* form, const QString& field, Text caption, QLineEdit* txt,
                 QWidget* beside = nullptr);
   void AddField(QFormLayout* form, const QString& field, Text caption, QComboBox* cmb,
                 QWidget* beside = nullptr);
   void AddField(QFormLayout* form, const QString& field, Text caption, QCheckBox* chk);
-  /// For "DataType" and "StructID" together. The write-back fails if no entry is selected.
+  /// For "DataType" and "StructID" together. One of the entries has to be selected.
   void AddDataTypeField(QFormLayout* form, Text caption, QComboBox* cmb);
   /// For the index text of an item or member, in the project language that is selected. Comes after "Name".
-  void AddIndexTextField(QFormLayout* form, Text caption, QLineEdit* txt, EditorState& state);
+  void AddIndexTextField(QFormLayout* form, Text caption, QLineEdit* txt);
 
   /// For a control that the dialog places itself.
   void Bind(const QString& field, QLineEdit* txt);
@@ -60,16 +65,23 @@ class PropertyDialog : public Dialog {
 
   /// The box that names the object: it gets the focus, and OK is disabled while it is blank.
   void SetNameBox(QLineEdit* txt);
-  /// Makes OK refuse a name that another row of the table has, and keeps the cache in step.
-  void RequireUniqueName(NameCaches& names, NameGroup group, Text refusal = Text::NameInUse);
+
+  /// OK leaves the dialog open, with all that was entered, unless every check answers true.
+  void Require(std::function<bool()> check);
+  /// Refuses a name that the table has, and keeps the cache in step.
+  void RequireUniqueName(NameGroup group, Text refusal = Text::NameInUse);
+  void RequireSelection(QComboBox* cmb, Text refusal);
 
   /// Whether a bound control shows something else than it was filled with.
   bool IsChanged(const QWidget* control) const;
+  /// The row of the table that has this key in an index, without regard to case.
+  std::optional<Bookmark> RowWithKey(const QString& index, const Row& key) const;
+  bool OtherRowHasKey(const QString& index, const Row& key) const;
 
   void Activate() override;
-  bool Validate() override;
 
   Recordset& rs;
+  frmtabgridOPC& fDblName;
 
  private:
   struct BoundControl : Binding {
@@ -79,14 +91,15 @@ class PropertyDialog : public Dialog {
   };
 
   void Load();
+  bool Validate() final;
   void Save();
   void ReturnToRow();
 
   Texts texts;
-  std::optional<qint64> row;
+  std::optional<Bookmark> row;
   std::vector<BoundControl> bindings;
+  std::vector<std::function<bool()>> checks;
   QLineEdit* nameBox = nullptr;
-  std::function<bool()> checkName;
 };
 
 }  // namespace quorvix

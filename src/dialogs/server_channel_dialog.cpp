@@ -22,31 +22,6 @@ constexpr std::pair<ChannelKind, Text> StructureAccesses[] = {
     {ChannelKind::SingleVariables, Text::StructureAsVariables},
 };
 
-/// What becomes of an option unless structures are accessed as a byte stream.
-enum class OtherKinds { Offered, Kept, Dropped };
-
-struct Option {
-  int bit;
-  Text caption;
-  OtherKinds otherKinds = OtherKinds::Offered;
-};
-
-constexpr Option Options[] = {
-    {0x0008, Text::ChannelSwapBytes, OtherKinds::Dropped},
-    {0x0010, Text::ChannelSwapFloatWords, OtherKinds::Dropped},
-    {0x0020, Text::ChannelSwapIntegerWords, OtherKinds::Dropped},
-    {0x0040, Text::ChannelConvertFloat, OtherKinds::Kept},
-    {0x0080, Text::ChannelUseSimulator},
-    {0x0100, Text::ChannelSimulatorFromNetwork},
-    {0x0200, Text::ChannelSaveConfigInServer},
-    {0x0400, Text::ChannelReadFromHardware},
-    {0x0800, Text::ChannelActivateStatic},
-    {0x1000, Text::ChannelNoSynchronousStart},
-    {0x2000, Text::ChannelCallbackVersion1},
-    {0x4000, Text::ChannelNoShutdownInterface},
-    {0x8000, Text::ChannelUnicodeStrings, OtherKinds::Dropped},
-};
-
 /// Holds one character, which a key that types or deletes replaces.
 class SeparatorBox : public QLineEdit {
  public:
@@ -88,18 +63,14 @@ FServerDevice::FServerDevice(Recordset& rs, frmtabgridOPC& window)
     : FDevice(rs, window), txtHierarchBrowseSeparator(new SeparatorBox) {
   AddCommonPage();
   AddExtendedPage();
-  AddOptions(AddPage(Text::ChannelConversionPage), {Text::ChannelSwapBytes, Text::ChannelSwapIntegerWords,
-                                                    Text::ChannelSwapFloatWords, Text::ChannelConvertFloat});
-  AddOptions(
-      AddPage(Text::ChannelOptimizationPage),
-      {Text::ChannelUnicodeStrings, Text::ChannelReadFromHardware, Text::ChannelActivateStatic,
-       Text::ChannelNoSynchronousStart, Text::ChannelCallbackVersion1, Text::ChannelNoShutdownInterface});
+  AddConversionPage();
+  AddOptimizationPage();
   AddSimulationPage();
   AddSharedFields(txtNameOPCServer);
 
   Bind({.load = [this] { LoadBlobMode(); }, .save = [this] { SaveBlobMode(); }});
   On(cmbBlobMode, &QComboBox::currentIndexChanged, [this] { EnableOptions(); });
-  On(optionBoxes.at(Text::ChannelUseSimulator), &QCheckBox::toggled, [this] { EnableOptions(); });
+  On(chkUseSimulator, &QCheckBox::toggled, [this] { EnableOptions(); });
 }
 
 void FServerDevice::AddCommonPage() {
@@ -131,24 +102,44 @@ void FServerDevice::AddExtendedPage() {
   AddField(page, "HierarchBrowseSeparator", Text::ChannelSeparator, txtHierarchBrowseSeparator);
   AddField(page, "WriteSingleFieldElements", Text::ChannelSingleFieldElements, chkWriteSingleFieldElements);
   AddWideRow(page, Text::ChannelCreatesItems, chkCreateItems);
-  AddOptions(page, {Text::ChannelSaveConfigInServer});
+  AddOptions(page, {{0x0200, Text::ChannelSaveConfigInServer, chkSaveConfigPrivate}});
 
   Bind({.load = [this] { chkCreateItems->setChecked(rs["CreateItems"].ToBool()); },
         .state = [this] { return chkCreateItems->isChecked(); },
         .save = [this] { rs.Set("CreateItems", chkCreateItems->isChecked() ? 1 : 0); }});
 }
 
-void FServerDevice::AddOptions(QFormLayout* page, std::initializer_list<Text> captions) {
-  for (const Text caption : captions) AddWideRow(page, caption, optionBoxes[caption] = new QCheckBox);
+void FServerDevice::AddConversionPage() {
+  AddOptions(AddPage(Text::ChannelConversionPage),
+             {{0x0008, Text::ChannelSwapBytes, chkSwapByte, OtherKinds::Dropped},
+              {0x0020, Text::ChannelSwapIntegerWords, chkSwapInt, OtherKinds::Dropped},
+              {0x0010, Text::ChannelSwapFloatWords, chkSwapFloat, OtherKinds::Dropped},
+              {0x0040, Text::ChannelConvertFloat, chkConvertFloat, OtherKinds::Kept}});
+}
+
+void FServerDevice::AddOptimizationPage() {
+  AddOptions(AddPage(Text::ChannelOptimizationPage),
+             {{0x8000, Text::ChannelUnicodeStrings, chkUnicodeStrings, OtherKinds::Dropped},
+              {0x0400, Text::ChannelReadFromHardware, chkReadFromHardware},
+              {0x0800, Text::ChannelActivateStatic, chkActivateItemStatic},
+              {0x1000, Text::ChannelNoSynchronousStart, chkDontReadInitValuesSynchron},
+              {0x2000, Text::ChannelCallbackVersion1, chkUseCallbackInterfaceVersion1_0},
+              {0x4000, Text::ChannelNoShutdownInterface, chkDontUseShutdownInterface}});
 }
 
 void FServerDevice::AddSimulationPage() {
   QFormLayout* page = AddPage(Text::ChannelSimulationPage);
-  AddOptions(page, {Text::ChannelUseSimulator, Text::ChannelSimulatorFromNetwork});
+  AddOptions(page, {{0x0080, Text::ChannelUseSimulator, chkUseSimulator},
+                    {0x0100, Text::ChannelSimulatorFromNetwork, chkSimulatorFromCompName}});
   AddWideRow(page, Text::ChannelConfigure, cmdConfigSimulationServer);
   cmdConfigSimulationServer->setAutoDefault(false);
   cmdConfigSimulationServer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   On(cmdConfigSimulationServer, &QPushButton::clicked, [this] { ConfigureSimulationServer(); });
+}
+
+void FServerDevice::AddOptions(QFormLayout* page, std::initializer_list<Option> added) {
+  for (const Option& option : added) AddWideRow(page, option.caption, option.box);
+  options.insert(options.end(), added);
 }
 
 void FServerDevice::LoadServer() {
@@ -222,10 +213,8 @@ void FServerDevice::ChooseServer() {
 void FServerDevice::LoadBlobMode() {
   storedBlobMode = rs["BlobMode"].ToInt();
   FillComboBox(cmbBlobMode, ComboEntriesOf(StructureAccesses), storedBlobMode & ChannelKindMask);
-  for (const auto& [bit, caption, otherKinds] : Options) {
-    const bool applies = IsBytestream() || otherKinds != OtherKinds::Dropped;
-    optionBoxes.at(caption)->setChecked(applies && (storedBlobMode & bit) != 0);
-  }
+  for (const Option& option : options)
+    option.box->setChecked(Applies(option) && (storedBlobMode & option.bit) != 0);
   EnableOptions();
 }
 
@@ -234,9 +223,8 @@ void FServerDevice::SaveBlobMode() {
   if (cmbBlobMode->currentIndex() < 0) return;
 
   int bits = SelectedComboData(cmbBlobMode).ToInt();
-  for (const auto& [bit, caption, otherKinds] : Options) {
-    const bool applies = IsBytestream() || otherKinds != OtherKinds::Dropped;
-    if (applies && optionBoxes.at(caption)->isChecked()) bits |= bit;
+  for (const Option& option : options) {
+    if (Applies(option) && option.box->isChecked()) bits |= option.bit;
   }
   if (const int word = static_cast<qint16>(bits); word != storedBlobMode) rs.Set("BlobMode", word);
 }
@@ -245,10 +233,14 @@ bool FServerDevice::IsBytestream() const {
   return SelectedComboData(cmbBlobMode) == Value(static_cast<int>(ChannelKind::Bytestream));
 }
 
+bool FServerDevice::Applies(const Option& option) const {
+  return IsBytestream() || option.otherKinds != OtherKinds::Dropped;
+}
+
 void FServerDevice::EnableOptions() {
-  for (const Option& option : Options)
-    optionBoxes.at(option.caption)->setEnabled(IsBytestream() || option.otherKinds == OtherKinds::Offered);
-  cmdConfigSimulationServer->setEnabled(optionBoxes.at(Text::ChannelUseSimulator)->isChecked());
+  for (const Option& option : options)
+    option.box->setEnabled(IsBytestream() || option.otherKinds == OtherKinds::Offered);
+  cmdConfigSimulationServer->setEnabled(chkUseSimulator->isChecked());
 }
 
 void FServerDevice::ConfigureSimulationServer() {

@@ -30,16 +30,42 @@ class FServerDevice : public FDevice {
   QLineEdit* const txtHierarchBrowseSeparator;
   QCheckBox* const chkWriteSingleFieldElements = new QCheckBox;
   QCheckBox* const chkCreateItems = new QCheckBox;
+  QCheckBox* const chkSaveConfigPrivate = new QCheckBox;
+
+  QCheckBox* const chkSwapByte = new QCheckBox;
+  QCheckBox* const chkSwapInt = new QCheckBox;
+  QCheckBox* const chkSwapFloat = new QCheckBox;
+  QCheckBox* const chkConvertFloat = new QCheckBox;
+
+  QCheckBox* const chkUnicodeStrings = new QCheckBox;
+  QCheckBox* const chkReadFromHardware = new QCheckBox;
+  QCheckBox* const chkActivateItemStatic = new QCheckBox;
+  QCheckBox* const chkDontReadInitValuesSynchron = new QCheckBox;
+  QCheckBox* const chkUseCallbackInterfaceVersion1_0 = new QCheckBox;
+  QCheckBox* const chkDontUseShutdownInterface = new QCheckBox;
+
+  QCheckBox* const chkUseSimulator = new QCheckBox;
+  QCheckBox* const chkSimulatorFromCompName = new QCheckBox;
   QPushButton* const cmdConfigSimulationServer = new QPushButton;
 
-  /// The check box of each option in "BlobMode", by its caption.
-  std::map<Text, QCheckBox*> optionBoxes;
-
  private:
+  /// What becomes of an option unless structures are accessed as a byte stream.
+  enum class OtherKinds { Offered, Kept, Dropped };
+
+  /// A bit of "BlobMode".
+  struct Option {
+    int bit;
+    Text caption;
+    QCheckBox* box;
+    OtherKinds otherKinds = OtherKinds::Offered;
+  };
+
   void AddCommonPage();
   void AddExtendedPage();
-  void AddOptions(QFormLayout* page, std::initializer_list<Text> captions);
+  void AddConversionPage();
+  void AddOptimizationPage();
   void AddSimulationPage();
+  void AddOptions(QFormLayout* page, std::initializer_list<Option> added);
 
   void LoadServer();
   void LoadConfigState();
@@ -50,10 +76,12 @@ class FServerDevice : public FDevice {
   void LoadBlobMode();
   void SaveBlobMode();
   bool IsBytestream() const;
+  bool Applies(const Option& option) const;
   void EnableOptions();
 
   void ConfigureSimulationServer();
 
+  std::vector<Option> options;
   ChannelArray storedChannel;
   int storedBlobMode = 0;
   QString configToolProgID;

@@ -4,8 +4,8 @@
 
 namespace quorvix {
 
-FStructure::FStructure(Recordset& rs, NameCaches& names, QWidget* owner)
-    : PropertyDialog(rs, owner,
+FStructure::FStructure(Recordset& rs, frmtabgridOPC& window)
+    : PropertyDialog(rs, window,
                      {Text::StructureTitle, Text::StructureInitFailed, Text::StructureWriteBackFailed},
                      HelpContext::Structures) {
   QFormLayout* form = AddForm();
@@ -14,11 +14,11 @@ FStructure::FStructure(Recordset& rs, NameCaches& names, QWidget* owner)
   AddField(form, "Comment", Text::StructureComment, txtComment);
 
   SetNameBox(TxtName);
-  RequireUniqueName(names, NameGroup::Str);
+  RequireUniqueName(NameGroup::Str);
 }
 
-void EditStructure(Recordset& rs, NameCaches& names, QWidget* owner) {
-  FStructure(rs, names, owner).Edit();
+void EditStructure(Recordset& rs, frmtabgridOPC& window) {
+  FStructure(rs, window).Edit();
 }
 
 }  // namespace quorvix

@@ -9,7 +9,7 @@ namespace quorvix {
 
 class FStructure : public PropertyDialog {
  public:
-  FStructure(Recordset& rs, NameCaches& names, QWidget* owner);
+  FStructure(Recordset& rs, frmtabgridOPC& window);
 
   QLineEdit* const TxtName = new QLineEdit;
   QCheckBox* const chkOrderByOffset = new QCheckBox;
@@ -17,6 +17,6 @@ class FStructure : public PropertyDialog {
 };
 
 /// Lets the user edit the structure on which the recordset stands.
-void EditStructure(Recordset& rs, NameCaches& names, QWidget* owner);
+void EditStructure(Recordset& rs, frmtabgridOPC& window);
 
 }  // namespace quorvix

@@ -4,13 +4,12 @@
 
 #include "dialogs/choose_button.h"
 #include "model/field_codes.h"
-#include "platform/db/recordset.h"
 #include "services/help.h"
 
 namespace quorvix {
 
-FUnitClass::FUnitClass(Recordset& rs, NameCaches& names, QWidget* owner)
-    : PropertyDialog(rs, owner,
+FUnitClass::FUnitClass(Recordset& rs, frmtabgridOPC& window)
+    : PropertyDialog(rs, window,
                      {Text::UnitClassTitle, Text::UnitClassInitFailed, Text::UnitClassWriteBackFailed},
                      HelpContext::UnitClasses) {
   const bool isViewClass =
@@ -18,7 +17,7 @@ FUnitClass::FUnitClass(Recordset& rs, NameCaches& names, QWidget* owner)
   if (!isViewClass) cmdChooseVar = NewVariableButton(txtSwitch, VariableFilter::Numeric);
 
   QFormLayout* form = AddForm();
-  AddField(form, "Name", Text::UnitClassName, txtName);
+  AddField(form, "Name", Text::UnitClassName, TxtName);
   AddField(form, "Switch", isViewClass ? Text::UnitClassDefaultLanguage : Text::UnitClassSwitchVariable,
            txtSwitch, cmdChooseVar);
   AddField(form, "Comment", Text::UnitClassComment, txtComment);
@@ -28,8 +27,8 @@ FUnitClass::FUnitClass(Recordset& rs, NameCaches& names, QWidget* owner)
     Bind({.state = [this] { return chkUpdateUnits->isChecked(); }, .save = [this] { AddLanguageUnits(); }});
   }
 
-  SetNameBox(txtName);
-  RequireUniqueName(names, NameGroup::Utc);
+  SetNameBox(TxtName);
+  RequireUniqueName(NameGroup::Utc);
 }
 
 /// Gives the class a unit for each language of the project that has none yet.
@@ -40,16 +39,13 @@ void FUnitClass::AddLanguageUnits() {
   for (const qint64 lcid :
        connection.QueryKeys("SELECT LCID FROM TcfgLanguages WHERE LCID NOTNULL ORDER BY rowid")) {
     const QString switchId = QString::number(lcid);
-    if (units.Seek("UnitEntry", {rs["ID"], switchId})) continue;
-    units.AddNew({{"ParentID", rs["ID"]}, {"SwitchID", switchId}});
-    connection.AfterCommit([this] { unitsAdded = true; });
+    if (!units.Seek("UnitEntry", {rs["ID"], switchId}))
+      units.AddNew({{"ParentID", rs["ID"]}, {"SwitchID", switchId}});
   }
 }
 
-bool EditUnitClass(Recordset& rs, NameCaches& names, QWidget* owner) {
-  FUnitClass dialog(rs, names, owner);
-  dialog.Edit();
-  return dialog.unitsAdded;
+void EditUnitClass(Recordset& rs, frmtabgridOPC& window) {
+  FUnitClass(rs, window).Edit();
 }
 
 }  // namespace quorvix

@@ -11,23 +11,20 @@ namespace quorvix {
 
 class FUnitClass : public PropertyDialog {
  public:
-  FUnitClass(Recordset& rs, NameCaches& names, QWidget* owner);
+  FUnitClass(Recordset& rs, frmtabgridOPC& window);
 
-  QLineEdit* const txtName = new QLineEdit;
+  QLineEdit* const TxtName = new QLineEdit;
   /// The switch variable of a process class, or the default language of a view class.
   QLineEdit* const txtSwitch = new QLineEdit;
   QLineEdit* const txtComment = new QLineEdit;
   QToolButton* cmdChooseVar = nullptr;  ///< only for a process class
   QCheckBox* chkUpdateUnits = nullptr;  ///< only for a view class
 
-  bool unitsAdded = false;
-
  private:
   void AddLanguageUnits();
 };
 
-/// Lets the user edit the unit class on which the recordset stands. Tells whether the class got new units,
-/// which a grid that shows it has yet to read.
-bool EditUnitClass(Recordset& rs, NameCaches& names, QWidget* owner);
+/// Lets the user edit the unit class on which the recordset stands.
+void EditUnitClass(Recordset& rs, frmtabgridOPC& window);
 
 }  // namespace quorvix

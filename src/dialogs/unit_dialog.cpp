@@ -5,16 +5,11 @@
 
 #include "model/predefined_conversions.h"
 #include "platform/core/numbers.h"
-#include "platform/db/recordset.h"
 #include "services/help.h"
 #include "services/messages.h"
 
 namespace quorvix {
 namespace {
-
-QLabel* Label(Text caption) {
-  return new QLabel(GetResourceText(caption));
-}
 
 void SetUpButton(QToolButton* button, Qt::ArrowType arrow, Text toolTip) {
   button->setArrowType(arrow);
@@ -30,7 +25,7 @@ void ShowNumber(QLineEdit* box, double number) {
   box->setText(FormatValueByType(number, NumberType::FloatingPoint, -1));
 }
 
-bool Require(bool condition, Text otherwise) {
+bool Ensure(bool condition, Text otherwise) {
   if (!condition) ShowMessageBox(otherwise, {QMessageBox::Information});
   return condition;
 }
@@ -42,8 +37,8 @@ bool AreNumeric(std::initializer_list<const QLineEdit*> boxes) {
 
 }  // namespace
 
-FUnit::FUnit(Recordset& rs, QWidget* owner)
-    : PropertyDialog(rs, owner, {Text::UnitTitle, Text::UnitInitFailed, Text::UnitWriteBackFailed},
+FUnit::FUnit(Recordset& rs, frmtabgridOPC& window)
+    : PropertyDialog(rs, window, {Text::UnitTitle, Text::UnitInitFailed, Text::UnitWriteBackFailed},
                      HelpContext::UnitClasses) {
   QFormLayout* unit = AddFrame(Text::UnitTitle);
   AddField(unit, "SwitchID", Text::UnitSwitch, txtSwitch);
@@ -56,11 +51,9 @@ FUnit::FUnit(Recordset& rs, QWidget* owner)
   AddStraightLine(help);
   AddTestConversion(help);
 
-  Bind({.load = [this] {
-    unitId = this->rs.CurrentBookmark();
-    classId = this->rs["ParentID"];
-  }});
+  Bind({.load = [this] { classId = this->rs["ParentID"]; }});
   SetNameBox(txtSwitch);
+  Require([this] { return CheckSwitch(); });
 
   // An overflow leaves the boxes as they are.
   On(cmdTwoPointsToStraightLine, &QToolButton::clicked,
@@ -77,9 +70,9 @@ void FUnit::AddTwoPoints(QFormLayout* form) {
                                                                {"x2", Text::UnitX2, txtX2},
                                                                {"y2", Text::UnitY2, txtY2}};
   auto* table = new QGridLayout;
-  form->addRow(Label(Text::UnitTwoPoints), table);
+  form->addRow(NewLabel(Text::UnitTwoPoints), table);
   for (int place = 0; const auto& [field, caption, box] : coordinates) {
-    table->addWidget(Label(caption), place / 2, place % 2 * 2);
+    table->addWidget(NewLabel(caption), place / 2, place % 2 * 2);
     table->addWidget(box, place / 2, place % 2 * 2 + 1);
     Bind(field, box);
     ++place;
@@ -90,7 +83,7 @@ void FUnit::AddStraightLine(QFormLayout* form) {
   SetUpButton(cmdTwoPointsToStraightLine, Qt::DownArrow, Text::UnitPointsToLine);
   SetUpButton(cmdStraightLineToTwoPoints, Qt::UpArrow, Text::UnitLineToPoints);
   auto* line = new QHBoxLayout;
-  form->addRow(Label(Text::UnitStraightLine), line);
+  form->addRow(NewLabel(Text::UnitStraightLine), line);
   for (QWidget* part :
        std::initializer_list<QWidget*>{new QLabel("y ="), txtM, new QLabel("· x +"), txtB,
                                        cmdTwoPointsToStraightLine, cmdStraightLineToTwoPoints}) {
@@ -102,11 +95,11 @@ void FUnit::AddTestConversion(QFormLayout* form) {
   SetUpButton(cmdTestCalculation, Qt::RightArrow, Text::UnitConvertRawValue);
   auto* table = new QGridLayout;
   form->addRow(table);
-  table->addWidget(Label(Text::UnitTestConversion), 0, 0);
-  table->addWidget(Label(Text::UnitRawValue), 0, 1);
-  table->addWidget(Label(Text::UnitConvertedValue), 0, 3);
+  table->addWidget(NewLabel(Text::UnitTestConversion), 0, 0);
+  table->addWidget(NewLabel(Text::UnitRawValue), 0, 1);
+  table->addWidget(NewLabel(Text::UnitConvertedValue), 0, 3);
   for (int row = 0; const Text caption : {Text::UnitIntegers, Text::UnitFloatingPoint}) {
-    table->addWidget(Label(caption), row + 1, 0);
+    table->addWidget(NewLabel(caption), row + 1, 0);
     table->addWidget(txtRawValue[row], row + 1, 1);
     table->addWidget(txtCalculatedValue[row], row + 1, 3);
     txtCalculatedValue[row]->setReadOnly(true);
@@ -116,24 +109,20 @@ void FUnit::AddTestConversion(QFormLayout* form) {
   table->addWidget(cmdTestCalculation, 1, 2, 2, 1);
 }
 
-bool FUnit::Validate() {
+bool FUnit::CheckSwitch() {
   if (!IsChanged(txtSwitch)) return true;
 
-  Recordset units(rs.ActiveConnection(), "TpdbUnits", LockType::ReadOnly);
-  units.Open();
   // The field is a text, but "01" switches like "1".
   for (const QString& value : {txtSwitch->text(), PlainNumber(LeadingNumber(txtSwitch->text()))}) {
-    if (units.Seek("UnitEntry", {classId, value}) && units.CurrentBookmark() != unitId) {
-      return Refuse(Text::NameInUse, txtSwitch);
-    }
+    if (OtherRowHasKey("UnitEntry", {classId, value})) return Refuse(Text::NameInUse, txtSwitch);
   }
   return true;
 }
 
 void FUnit::TwoPointsToStraightLine() {
   const TwoPoints points{NumberIn(txtX1), NumberIn(txtY1), NumberIn(txtX2), NumberIn(txtY2)};
-  if (!Require(AreNumeric({txtX1, txtY1, txtX2, txtY2}), Text::PointsNotNumeric) ||
-      !Require(points.x1 != points.x2, Text::PointsNotDifferent)) {
+  if (!Ensure(AreNumeric({txtX1, txtY1, txtX2, txtY2}), Text::PointsNotNumeric) ||
+      !Ensure(points.x1 != points.x2, Text::PointsNotDifferent)) {
     return;
   }
   const StraightLine line = StraightLine::Through(points);
@@ -142,8 +131,8 @@ void FUnit::TwoPointsToStraightLine() {
 }
 
 void FUnit::StraightLineToTwoPoints() {
-  if (!Require(AreNumeric({txtX1, txtX2}), Text::RawValuesNotNumeric) ||
-      !Require(AreNumeric({txtM, txtB}), Text::LineNotNumeric)) {
+  if (!Ensure(AreNumeric({txtX1, txtX2}), Text::RawValuesNotNumeric) ||
+      !Ensure(AreNumeric({txtM, txtB}), Text::LineNotNumeric)) {
     return;
   }
   const StraightLine line{NumberIn(txtM), NumberIn(txtB)};
@@ -183,8 +172,8 @@ void FUnit::Apply(const PredefinedConversion& conversion) {
   TestCalculation();
 }
 
-void EditUnit(Recordset& rs, QWidget* owner) {
-  FUnit(rs, owner).Edit();
+void EditUnit(Recordset& rs, frmtabgridOPC& window) {
+  FUnit(rs, window).Edit();
 }
 
 }  // namespace quorvix

@@ -12,7 +12,7 @@ namespace quorvix {
 
 class FUnit : public PropertyDialog {
  public:
-  FUnit(Recordset& rs, QWidget* owner);
+  FUnit(Recordset& rs, frmtabgridOPC& window);
 
   QLineEdit* const txtSwitch = new QLineEdit;
   QLineEdit* const txtX1 = new QLineEdit;
@@ -36,18 +36,17 @@ class FUnit : public PropertyDialog {
   void AddTwoPoints(QFormLayout* form);
   void AddStraightLine(QFormLayout* form);
   void AddTestConversion(QFormLayout* form);
-  bool Validate() override;
+  bool CheckSwitch();
 
   void TwoPointsToStraightLine();
   void StraightLineToTwoPoints();
   void TestCalculation();
   void Apply(const PredefinedConversion& conversion);
 
-  std::optional<qint64> unitId;
   Value classId;
 };
 
 /// Lets the user edit the unit on which the recordset stands.
-void EditUnit(Recordset& rs, QWidget* owner);
+void EditUnit(Recordset& rs, frmtabgridOPC& window);
 
 }  // namespace quorvix

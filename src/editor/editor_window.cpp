@@ -76,7 +76,7 @@ void frmtabgridOPC::AddToolButtons() {
   tbrfunc->addWidget(cmbLanguage);
 }
 
-void frmtabgridOPC::Form_Load() {
+void frmtabgridOPC::Form_Load(const CInit* earlierSettings) {
   CSim.Initialize();
   dblangs.Init(CItemTexts.rsSeek, ADOOPC.rscfgLanguages);
   names.NamesInGroup(ADOOPC.rsOPCDevices, NameGroup::Dev);
@@ -87,10 +87,14 @@ void frmtabgridOPC::Form_Load() {
   setWindowTitle(GetResourceText(Text::CaptionEditor) + m_dbFullPath);
   InitLanguageComboBox(dblangs.DeveloperLanguage);
 
+  if (earlierSettings) {
+    inits = *earlierSettings;
+  } else {
+    inits.LoadDefaultInit("frmOPCEditor");
+    AddUnboundColumnDefaults(inits);
+    inits.LoadInits(SettingsPath());
+  }
   inits.Motherobject = WindowProperties(*this);
-  inits.LoadDefaultInit("frmOPCEditor");
-  AddUnboundColumnDefaults(inits);
-  inits.LoadInits(SettingsPath());
   inits.SetInitToControl("sb");
   inits.SetInitToControl("Me");
 }

@@ -25,8 +25,8 @@ class frmtabgridOPC : public EmbeddedWindow, public EditorState {
   ~frmtabgridOPC() override;
 
   /// Reads the settings, the languages and the simulation catalogue, and fills the controls. The project must
-  /// be open.
-  void Form_Load();
+  /// be open. The settings of an earlier window, if given, take the place of those in the file.
+  void Form_Load(const CInit* earlierSettings = nullptr);
   /// Gives the grids their columns and their recordsets.
   void DefineGrids();
   /// Writes the layout to the settings file, unless "SaveOnExit" is off.

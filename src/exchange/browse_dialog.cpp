@@ -5,6 +5,7 @@
 #include "exchange/browse_write_back.h"
 #include "exchange/inconsistent_item_dialog.h"
 #include "platform/ui/wait_pointer.h"
+#include "services/help.h"
 #include "services/messages.h"
 
 namespace quorvix {
@@ -25,7 +26,7 @@ bool ShowBrowseItemsDialog(EditorState& state, QWidget* owner) {
 }
 
 FBrowseItemsOCX::FBrowseItemsOCX(EditorState& state, QWidget* owner)
-    : Dialog(owner, Text::BrowseTitle, BrowseHelpContext), state(state) {
+    : Dialog(owner, Text::BrowseTitle, HelpContext::Browse), state(state) {
   resize(StartSize);
 }
 
@@ -60,9 +61,13 @@ bool FBrowseItemsOCX::Validate() {
   const auto ask = [this](const QString& name) {
     return FBrowseItemsOCXMessage(this).ShowMessageDialog(QString(UpdateQuestion).arg(name));
   };
-  const WaitPointer wait;
-  isWrittenBack = IgnoreFailure([&] { WriteBackBrowsedItems(state, *oib, ask); });
-  if (!isWrittenBack) ShowMessageBox(Text::BrowseWriteBackFailed);
+  try {
+    const WaitPointer wait;
+    WriteBackBrowsedItems(state, *oib, ask);
+    isWrittenBack = true;
+  } catch (const Error& error) {
+    ShowFailure(Text::BrowseWriteBackFailed, error);
+  }
   return true;
 }
 

@@ -9,8 +9,6 @@ namespace quorvix {
 class OPCItemBrowser;
 struct EditorState;
 
-inline constexpr int BrowseHelpContext = 81306;
-
 /// Lets the user choose among the items of the OPC server of the channel shown, and writes the choice back.
 /// Reports its failures itself; true if the items were written back.
 bool ShowBrowseItemsDialog(EditorState& state, QWidget* owner);

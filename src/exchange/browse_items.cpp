@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <numeric>
+
 #include "platform/db/recordset.h"
 #include "services/messages.h"
 
@@ -131,6 +133,24 @@ void CBrowseItems::MarkOutExistingItems(const Recordset& rs) {
         item->DataType != row["DataType"].ToInt() || item->AccessRights != row["AccessRights"].ToInt() ||
         item->AccessPath != row["AccessPath"].ToText() || item->fieldsize != row["FieldSize"].ToInt();
   });
+}
+
+bool CBrowseItems::ReadArrayItemValues(OPCServer& opcServer) const {
+  QStringList arrays;
+  for (const CBrowseItem& item : items) {
+    if ((item.DataType & OPCArrayFlag) != 0) arrays << item.ItemAccess;
+  }
+  if (arrays.isEmpty()) return true;
+
+  OPCHandles clientHandles(arrays.size());
+  std::iota(clientHandles.begin(), clientHandles.end(), 1);
+  OPCGroup& group = opcServer.Groups().Add("QXBrowserGroup");
+  group.IsSubscribed = false;
+  const OPCHandles serverHandles = group.Items().AddItems(arrays, clientHandles);
+  group.SyncRead(OPCDataSource::Cache, serverHandles);
+  group.Items().Remove(serverHandles);
+  opcServer.Groups().RemoveAll();
+  return false;
 }
 
 }  // namespace quorvix

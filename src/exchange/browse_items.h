@@ -38,6 +38,10 @@ class CBrowseItems : Pinned {
   /// Compares the list with a recordset of the project's items, which is not moved.
   void MarkOutExistingItems(const Recordset& rs);
 
+  /// Has the server read those items of the list once whose `DataType` has the array flag; the values are
+  /// not kept. True if there are none, as in a list that only Connect has filled.
+  bool ReadArrayItemValues(OPCServer& opcServer) const;
+
   /// By ItemID without regard to case, or by position from 1; null if there is none.
   CBrowseItem* Item(const QString& itemId);
   CBrowseItem* Item(int position);
@@ -52,6 +56,8 @@ class CBrowseItems : Pinned {
   /// Colours the inconsistent items and the branches above them.
   void StatusofAllNodes(BrowseTreeView& tvw);
 
+  /// Gives one node the colour and the check mark of its item, and its ancestors the colour that follows.
+  static void SetNodeStatus(BrowseNode& node, const CBrowseItem& item);
   /// Each ancestor gets SollColor if one of its children has it.
   static void ColoredRecursivTree(BrowseNode& nodOPCNode, QRgb SollColor, QRgb DefaultColor);
   /// Each ancestor is checked if all its children are, and gets SollBackColor if it is partly checked.

@@ -4,8 +4,8 @@
 #include <QFormLayout>
 #include <QPushButton>
 
-#include "exchange/browse_dialog.h"
 #include "exchange/browse_tree_view.h"
+#include "services/help.h"
 
 namespace quorvix {
 namespace {
@@ -15,7 +15,7 @@ constexpr QSize StartSize(480, 520);
 }  // namespace
 
 FBrowseItems::FBrowseItems(QWidget* owner)
-    : Dialog(owner, Text::ServerBrowserTitle, BrowseHelpContext),
+    : Dialog(owner, Text::ServerBrowserTitle, HelpContext::Browse),
       tvw(new BrowseTreeView),
       chkShowSystemVariables(new QCheckBox) {
   AddFrame(Text::ServerBrowserItems)->addRow(tvw);

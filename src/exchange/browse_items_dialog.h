@@ -14,8 +14,8 @@ class FBrowseItems : public Dialog {
   explicit FBrowseItems(QWidget* owner);
 
   CBrowseItems CBIS;
-  BrowseTreeView* tvw;
-  QCheckBox* chkShowSystemVariables;
+  BrowseTreeView* const tvw;
+  QCheckBox* const chkShowSystemVariables;
 
  private:
   void chkShowSystemVariables_Click();

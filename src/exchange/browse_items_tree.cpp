@@ -16,6 +16,32 @@ int CountNodes(const BrowseNode& node) {
   return count;
 }
 
+QRgb ColorOf(const CBrowseItem& item) {
+  return item.IsInconsistent ? BrowseColor::Inconsistent : BrowseColor::Consistent;
+}
+
+bool SiblingsHaveColor(const BrowseNode& parent, QRgb color) {
+  return std::ranges::any_of(parent.Children(),
+                             [=](const BrowseNode& child) { return child.ForeColor() == color; });
+}
+
+struct CheckCount {
+  int checked = 0;
+  int partlyChecked = 0;
+};
+
+CheckCount CountCheckedSiblings(const BrowseNode& parent, QRgb partlyCheckedColor) {
+  CheckCount count;
+  for (const BrowseNode& child : parent.Children()) {
+    if (child.Checked()) {
+      ++count.checked;
+    } else if (child.BackColor() == partlyCheckedColor) {
+      ++count.partlyChecked;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 int CBrowseItems::BuildHirarchicalTree(BrowseTreeView& tvw) {
@@ -78,7 +104,7 @@ void CBrowseItems::StatusofAllNodes(BrowseTreeView& tvw) {
 /// Colours the items below the node, and tells whether one of them is red.
 bool CBrowseItems::PropagateRedToParents(BrowseNode& node) {
   if (const CBrowseItem* item = Item(node.ItemID())) {
-    node.SetForeColor(item->IsInconsistent ? BrowseColor::Inconsistent : BrowseColor::Consistent);
+    node.SetForeColor(ColorOf(*item));
     return item->IsInconsistent;
   }
 
@@ -88,20 +114,22 @@ bool CBrowseItems::PropagateRedToParents(BrowseNode& node) {
   return isRed;
 }
 
+void CBrowseItems::SetNodeStatus(BrowseNode& node, const CBrowseItem& item) {
+  node.SetForeColor(ColorOf(item));
+  ColoredRecursivTree(node, BrowseColor::Inconsistent, BrowseColor::Consistent);
+  if (item.Selected) node.SetCheckMark(true, node.BackColor());
+}
+
 void CBrowseItems::ColoredRecursivTree(BrowseNode& nodOPCNode, QRgb SollColor, QRgb DefaultColor) {
-  const auto hasColor = [&](const BrowseNode& child) { return child.ForeColor() == SollColor; };
-  for (BrowseNode* node = nodOPCNode.Parent(); node; node = node->Parent()) {
-    node->SetForeColor(std::ranges::any_of(node->Children(), hasColor) ? SollColor : DefaultColor);
-  }
+  for (BrowseNode* node = nodOPCNode.Parent(); node; node = node->Parent())
+    node->SetForeColor(SiblingsHaveColor(*node, SollColor) ? SollColor : DefaultColor);
 }
 
 void CBrowseItems::CheckedRecursivTree(BrowseNode& nodOPCNode, QRgb SollBackColor, QRgb DefaultBackColor) {
-  const auto isMarked = [&](const BrowseNode& child) {
-    return child.Checked() || child.BackColor() == SollBackColor;
-  };
   for (BrowseNode* node = nodOPCNode.Parent(); node; node = node->Parent()) {
-    const bool checked = std::ranges::all_of(node->Children(), &BrowseNode::Checked);
-    const bool partly = !checked && std::ranges::any_of(node->Children(), isMarked);
+    const CheckCount count = CountCheckedSiblings(*node, SollBackColor);
+    const bool checked = count.checked == node->childCount();
+    const bool partly = !checked && count.checked + count.partlyChecked > 0;
     node->SetCheckMark(checked, partly ? SollBackColor : DefaultBackColor);
   }
 }

@@ -62,7 +62,7 @@ class WriteBack {
 
   void Update(const BrowsedItem& item) {
     if (!Seek(NameOf(item))) {
-      throw Error(ErrorCode::RowDeleted, QString("The item '%1' has been deleted").arg(NameOf(item)));
+      throw Error(ErrorCode::RowDeleted, FilledText(Text::ObjectDeleted, {NameOf(item)}));
     }
     rows.Update(ValuesOf(item));
   }

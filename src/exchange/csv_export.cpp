@@ -2,6 +2,7 @@
 
 #include "exchange/csv_format.h"
 #include "platform/core/files.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -17,8 +18,7 @@ class CSVWriter {
     const std::optional<QByteArray> bytes = ToWindows1252(line);
     if (!bytes) {
       throw Error(ErrorCode::InvalidArgument,
-                  QString("%1: the item '%2' holds a character that Windows-1252 lacks")
-                      .arg(path, item[items.FieldIndex("Name")].ToText()));
+                  FilledText(Text::ExportCharacterMissing, {path, item[items.FieldIndex("Name")]}));
     }
     content += *bytes;
   }

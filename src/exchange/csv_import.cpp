@@ -13,7 +13,7 @@ namespace quorvix {
 namespace {
 
 QString AtLine(const QString& path, const CSVLine& line, const QString& description) {
-  return QString("%1, line %2: %3").arg(path, QString::number(line.number), description);
+  return FilledText(Text::ImportLineFailed, {path, line.number, description});
 }
 
 /// Answers a message for each line that it removes.
@@ -22,9 +22,8 @@ QStringList RemoveMalformed(std::vector<CSVLine>& lines, const QString& path, in
   std::erase_if(lines, [&](const CSVLine& line) {
     const std::optional<qsizetype> count = CountCSVFields(line.text);
     if (count == fieldCount) return false;
-    messages
-        << (count ? GetResourceText(Text::ImportWrongFieldCount).replace("<i>", QString::number(line.number))
-                  : AtLine(path, line, "A quote is not closed"));
+    messages << (count ? FilledText(Text::ImportWrongFieldCount, {line.number})
+                       : AtLine(path, line, GetResourceText(Text::ImportQuoteOpen)));
     return true;
   });
   return messages;
@@ -34,7 +33,7 @@ QStringList RemoveMalformed(std::vector<CSVLine>& lines, const QString& path, in
 std::optional<Bookmark> ItemIdOf(const QString& text) {
   if (text.trimmed().isEmpty()) return std::nullopt;
   const std::optional<double> number = ParseNumber(text);
-  if (!number) throw Error(ErrorCode::TypeMismatch, QString("The ID '%1' is no number").arg(text));
+  if (!number) throw Error(ErrorCode::TypeMismatch, FilledText(Text::ImportIdIsNoNumber, {text}));
   const int id = Value(*number).ToInt();
   return id == *number ? std::optional(id) : std::nullopt;
 }
@@ -111,17 +110,27 @@ void ReadCSVFile(EditorState& state, const QString& path, const ImportMode& mode
   for (size_t i = 0; mode.insertsOthers && i < lines.size(); ++i) steps.emplace_back(Pass::Insert, i);
 
   ItemWriter writer(state, mode.updatable);
+  const int name = state.ADOOPC.rsOPCItems.FieldIndex("Name");
+  const int itemId = state.ADOOPC.rsOPCItems.FieldIndex("ItemAccess");
+  const auto fieldsOf = [&](const CSVLine& line) {
+    QStringList row = *SplitCSVLine(line.text);
+    if (state.switchview == AliasOff) row[name] = row[itemId];
+    return row;
+  };
+
   std::vector<bool> updated(lines.size());
   WriteRun(connection, steps, [&](const auto& step) {
     const auto [pass, i] = step;
     try {
       if (pass == Pass::Update) {
-        updated[i] = writer.UpdateCSVRecord(*SplitCSVLine(lines[i].text));
+        updated[i] = writer.UpdateCSVRecord(fieldsOf(lines[i]));
       } else if (!updated[i]) {
-        writer.InsertCSVRecord(*SplitCSVLine(lines[i].text));
+        writer.InsertCSVRecord(fieldsOf(lines[i]));
       }
     } catch (const Error& error) {
-      throw Error(error.Code(), AtLine(path, lines[i], error.Description()));
+      const bool isDuplicate = error.Code() == ErrorCode::DuplicateKey;
+      const QString cause = isDuplicate ? GetResourceText(Text::NameInUse) : error.Description();
+      throw Error(error.Code(), AtLine(path, lines[i], cause));
     }
   });
 }

@@ -16,7 +16,8 @@ struct ImportMode {
 
 /// Reads an item CSV file into the project, in one transaction. Before that begins, reportSkipped is given
 /// one message for each line that is no record of the item table. A line that is refused ends the import with
-/// a failure that names it; what was written before it stays.
+/// a failure that names it; what was written before it stays. With the alias function off, an item is named
+/// by its ItemID whatever name the line gives.
 void ReadCSVFile(EditorState& state, const QString& path, const ImportMode& mode,
                  const std::function<void(const QStringList& messages)>& reportSkipped);
 

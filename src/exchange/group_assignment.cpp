@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "platform/db/transaction.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -68,13 +69,13 @@ bool GroupAssignment::Write() {
                          {group.ID, items});
     } else if (connection.QueryRow("SELECT 1 FROM TpdbGroups WHERE ID = ?", {group.ID})) {
       connection.Execute(
-          "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?1, item.ID FROM TpdbItems item WHERE NOT "
-          "EXISTS "
-          "(SELECT 1 FROM TpdbConnections WHERE GroupID = ?1 AND ItemID = item.ID) AND item.ID IN " +
+          "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?1, item.ID FROM TpdbItems item "
+          "WHERE NOT EXISTS (SELECT 1 FROM TpdbConnections WHERE GroupID = ?1 AND ItemID = item.ID) "
+          "AND item.ID IN " +
               ChosenItems,
           {group.ID, items});
     } else {
-      throw Error(ErrorCode::RowDeleted, QString("The group '%1' has been deleted").arg(group.Name));
+      throw Error(ErrorCode::RowDeleted, FilledText(Text::ObjectDeleted, {group.Name}));
     }
   }
   transaction.Commit();

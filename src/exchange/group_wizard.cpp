@@ -41,6 +41,7 @@ bool FGroupWizzard::eventFilter(QObject* watched, QEvent* event) {
 void FGroupWizzard::Toggle(int index) {
   if (index < 0) return;
   assignment.ToggleGroupAssignment(index);
+  lvwGroupList->clearSelection();
   ShowStates();
 }
 

@@ -19,13 +19,12 @@ class FBrowseItemsOCXMessage : public QDialog {
   /// Closing the dialog counts as No.
   UpdateAnswer ShowMessageDialog(const QString& message);
 
-  QLabel* lblMessage = nullptr;
+  QLabel* const lblMessage;
   std::array<QPushButton*, 4> cmdAnswer{};  ///< in the order of UpdateAnswer
 
- protected:
+ private:
   void keyPressEvent(QKeyEvent* event) override;
 
- private:
   UpdateAnswer answer = UpdateAnswer::No;
 };
 

@@ -63,7 +63,7 @@ void GridHandlers::HandleGridDataError(const Error& error) {
   if (error.Code() == ErrorCode::DuplicateKey) {
     ShowMessageBox(Text::NameInUse);
   } else {
-    ShowMessageBox(GetResourceText(Text::DataError).replace("<DataError>", QString::number(error.Number())));
+    ShowMessageBox(FilledText(Text::DataError, {error.Number()}));
   }
   if (error.Code() == ErrorCode::RowDeleted) IgnoreFailure([this] { grid.Requery(); });
   grid.setFocus();

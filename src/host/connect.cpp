@@ -81,7 +81,7 @@ HostTree& Connect::HostTreeObject() {
 }
 
 /// A start that fails leaves nothing behind, so that the next one can begin from the top.
-bool Connect::InitEditor() {
+bool Connect::InitEditor(const CInit* earlierSettings) {
   if (session || !hostTree) return session != nullptr;
 
   Text failedStep = Text::DatabaseNotFound;
@@ -94,7 +94,7 @@ bool Connect::InitEditor() {
     window.OpenDatabase(ProjectFilePath);
 
     failedStep = Text::LoadWindowFailed;
-    window.Form_Load();
+    window.Form_Load(earlierSettings);
     if (QMdiArea* host = hostTree->GetHostWindowHandle()) host->addSubWindow(&window);
 
     failedStep = Text::TreeViewFailed;
@@ -152,11 +152,13 @@ void Connect::Terminate() {
   if (hostTree) std::exchange(hostTree, nullptr)->RemoveTreeNode(RootKey);
 }
 
+/// The settings are handed on, since without "SaveOnExit" the file lacks the options that were confirmed.
 void Connect::ReloadEditor() {
+  const auto earlier = session;
   CloseEditor();
   if (!hostTree) return;
   ClearRootNode();
-  InitEditor();
+  InitEditor(earlier ? &earlier->window.inits : nullptr);
 }
 
 void Connect::RefreshDeviceNode(int channelId) {

@@ -5,6 +5,7 @@
 
 namespace quorvix {
 
+class CInit;
 struct EditorSession;
 
 /// The add-in as the host sees it. It adds its root node to the host's tree, and starts the editor when
@@ -34,7 +35,7 @@ class Connect final : public CQX4Extensibility, public ConnectInterface {
 
  private:
   void InitTreeView();
-  bool InitEditor();
+  bool InitEditor(const CInit* earlierSettings = nullptr);
   void CloseEditor();
   void DropSession();
   void ClearRootNode();

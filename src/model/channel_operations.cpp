@@ -7,6 +7,7 @@
 #include "model/prog_ids.h"
 #include "model/record_operations.h"
 #include "model/tree_nodes.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -40,8 +41,7 @@ std::vector<int> FreeDeviceNumbers(Connection& connection, int channelId) {
       {ChannelKindMask, static_cast<int>(ChannelKind::HostDriver), channelId}, [&](const Row& other) {
         const int number = ParseDriverField(other[1].ToText()).deviceNumber;
         if (number < 0 || number > SpareDeviceNumber) {
-          throw Error(ErrorCode::InvalidArgument,
-                      QString("The channel '%1' has an invalid device number").arg(other[0].ToText()));
+          throw Error(ErrorCode::InvalidArgument, FilledText(Text::InvalidDeviceNumber, {other[0]}));
         }
         std::erase(numbers, number);
       });

@@ -45,7 +45,7 @@ QStringList NewItemList::AllowedDataTypes(int row) const {
 
 void NewItemList::AppendRow() {
   const QString itemId = LastItemID.trimmed().isEmpty() ? addresses.value(0) : NextItemID(LastItemID);
-  NewItem item = WithTypeInfoFromAddress({itemId, LastDataType});
+  NewItem item = FillTypeInfoFromAddress({itemId, LastDataType});
   if (!LastDataType.isEmpty()) item.dataType = LastDataType;
   xa.push_back(item);
   CheckNewItemID(static_cast<int>(xa.size()) - 1);
@@ -53,7 +53,7 @@ void NewItemList::AppendRow() {
 
 void NewItemList::SetItemID(int row, const QString& itemId) {
   LastItemID = itemId;
-  xa[row] = WithTypeInfoFromAddress({itemId, xa[row].dataType});
+  xa[row] = FillTypeInfoFromAddress({itemId, xa[row].dataType});
   SetDataType(row, xa[row].dataType);
 }
 
@@ -63,11 +63,11 @@ void NewItemList::SetDataType(int row, const QString& dataType) {
 }
 
 void NewItemList::RefreshDataType(int row) {
-  xa[row].dataType = LastDataType = WithTypeInfoFromAddress(xa[row]).dataType;
+  xa[row].dataType = LastDataType = FillTypeInfoFromAddress(xa[row]).dataType;
 }
 
 /// For an address that the tool does not know, the data type is "not defined".
-NewItem NewItemList::WithTypeInfoFromAddress(NewItem item) {
+NewItem NewItemList::FillTypeInfoFromAddress(NewItem item) {
   int code = DataTypeCode::NotDefined;
   Cfg.VariantType = CVT_Types::GetIDFromText(item.dataType);
   IgnoreFailure([&] {

@@ -48,7 +48,7 @@ class NewItemList {
   std::vector<NewItem> xa;
 
  private:
-  NewItem WithTypeInfoFromAddress(NewItem item);
+  NewItem FillTypeInfoFromAddress(NewItem item);
   void CheckNewItemID(int row);
   bool ChannelHas(const QString& itemId) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/db/connection.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -31,7 +32,7 @@ struct Sum {
 
 [[noreturn]] void FailContainsItself(Connection& connection, int structureId) {
   const Value name = connection.QueryValue("SELECT Name FROM TpdbStructDefs WHERE ID = ?", {structureId});
-  throw Error(ErrorCode::InvalidArgument, QString("The structure '%1' contains itself").arg(name.ToText()));
+  throw Error(ErrorCode::InvalidArgument, FilledText(Text::StructureContainsItself, {name}));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ QString ServerProgID::ToText() const {
 }
 
 ServerProgID SplitOPCServerProgID(const QString& value) {
-  const auto [computer, server] = OPCServerAddress::Parse(value);
+  const QString server = OPCServerAddress::Parse(value).progId;
+  const QString computer = value.startsWith('<') ? value.sliced(1).section('>', 0, 0) : QString();
   const qsizetype point = server.lastIndexOf('.');
   const QString tail = server.sliced(point + 1);
   const bool isVersion = point >= 0 && !tail.isEmpty() && tail.front() >= u'0' && tail.front() <= u'9';

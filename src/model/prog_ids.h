@@ -19,6 +19,7 @@ struct ServerProgID {
   bool operator==(const ServerProgID&) const = default;
 };
 
+/// The computer stays as it is written, also with backslashes in front.
 /// What follows the last point is the version if it begins with a digit. Fails for a "<" without a ">".
 ServerProgID SplitOPCServerProgID(const QString& value);
 

@@ -7,6 +7,7 @@ namespace quorvix {
 /// The context numbers of the topics that nodes and whole dialogs lead to.
 namespace HelpContext {
 inline constexpr int Editor = 80001;
+inline constexpr int Browse = 81306;
 inline constexpr int Channels = 82000;
 inline constexpr int InternalVariables = 82100;
 inline constexpr int Groups = 82200;

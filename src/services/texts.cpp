@@ -34,8 +34,16 @@ QString GetResourceText(int id) {
   return QString("Resource %1 not found").arg(id);
 }
 
-QString CountedText(Text text, qsizetype count) {
-  return GetResourceText(text).replace("<it>", QString::number(count));
+QString FilledText(Text text, std::initializer_list<Value> values) {
+  QString filled = GetResourceText(text);
+  qsizetype place = 0;  // behind what has been filled in, which may itself look like a placeholder
+  for (const Value& value : values) {
+    place = filled.indexOf('<', place);
+    const QString shown = value.ToText();
+    filled.replace(place, filled.indexOf('>', place) + 1 - place, shown);
+    place += shown.size();
+  }
+  return filled;
 }
 
 }  // namespace quorvix

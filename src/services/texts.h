@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+#include "platform/core/value.h"
+
 namespace quorvix {
 
 /// The captions and messages of the editor; their wording stands in text_table.inc.
@@ -20,7 +24,7 @@ int ResourceLanguage();
 QString GetResourceText(Text text);
 /// Never fails: a number without a text gives a text that says so.
 QString GetResourceText(int id);
-/// A text that tells a number of objects in place of its "<it>".
-QString CountedText(Text text, qsizetype count);
+/// A text with the values in place of its placeholders, such as "<it>", in the order in which these stand.
+QString FilledText(Text text, std::initializer_list<Value> values);
 
 }  // namespace quorvix

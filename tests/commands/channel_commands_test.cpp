@@ -95,6 +95,7 @@ class ChannelCommandsTest : public EditorTest {
 TEST(ProgIDs, AreSplitAndComposed) {
   const std::pair<const char*, ServerProgID> servers[] = {
       {"<STATION2>Sample.DA.1", {"STATION2", "Sample.DA", "1"}},
+      {R"(<\\PC7>Sample)", {R"(\\PC7)", "Sample", ""}},
       {"Sample.DA.Server", {"", "Sample.DA.Server", ""}},
       {"7Sample", {"", "7Sample", ""}},
       {"Sample.", {"", "Sample.", ""}},
@@ -174,8 +175,7 @@ TEST_F(ChannelCommandsTest, TheOptionsOfAByteStreamCountOnlyForThatKind) {
     project.Execute("UPDATE TpdbDevices SET BlobMode = ? WHERE ID = ?", {each.stored, channel});
     ExpectDialog([&](FServerDevice& dialog) {
       if (each.chosenKind) dialog.cmbBlobMode->setCurrentIndex(*each.chosenKind);
-      EXPECT_EQ(dialog.optionBoxes.at(Text::ChannelConvertFloat)->isEnabled(),
-                dialog.cmbBlobMode->currentIndex() == 0);
+      EXPECT_EQ(dialog.chkConvertFloat->isEnabled(), dialog.cmbBlobMode->currentIndex() == 0);
     });
     Choose(channel, "mnuDeviceEdit");
     EXPECT_EQ(Fields(channel, "BlobMode").toInt(), each.written) << each.stored;
@@ -195,7 +195,7 @@ TEST_F(ChannelCommandsTest, ANewSeparatorReplacesTheOldOneAndCutsNewBranches) {
     Type(":/");
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     Press(Qt::Key_Tab, Qt::ControlModifier);  // from within a drop-down list
-    EXPECT_EQ(dialog.focusWidget(), dialog.optionBoxes.at(Text::ChannelSwapBytes));
+    EXPECT_EQ(dialog.focusWidget(), dialog.chkSwapByte);
   });
   Choose(channel, "mnuDeviceEdit");
   EXPECT_EQ(Fields(channel, "HierarchBrowseSeparator"), "/");

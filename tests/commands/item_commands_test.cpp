@@ -196,6 +196,7 @@ TEST_F(ItemCommandsTest, TheDialogRefusesDuplicatesAlsoAfterANestedDialog) {
   EditItem([&](FItem& dialog) {
     const std::tuple<const char*, const char*, Text, QLineEdit*> cases[] = {
         {"taken", "x", Text::ItemNameInUse, dialog.TxtName},
+        {"TAKEN", "TAKEN", Text::ItemNameInUse, dialog.TxtName},
         {"x", "taken", Text::ItemIDInUse, dialog.txtItemAccess},
         {"taken", "taken", Text::ItemNameAndIDInUse, dialog.txtItemAccess},
     };
@@ -219,14 +220,19 @@ TEST_F(ItemCommandsTest, TheDialogRefusesDuplicatesAlsoAfterANestedDialog) {
 }
 
 TEST_F(ItemCommandsTest, WithoutTheAliasFunctionTheNameFollowsTheItemID) {
-  project.AddItem(channel, "A.x");
+  project.AddItems(channel, {"A.x", "Kühler"});
   project.SwitchAliasOff();
   project.Execute("DROP TABLE TpdbSimulation");
   project.Execute("DROP TABLE TpdbAlign");
   Show("A");
 
-  EditItem([](FItem&) { Type("B.y"); });
-  EXPECT_THAT(project.Rows("SELECT Name, ItemAccess FROM TpdbItems"), ElementsAre("B.y|B.y"));
+  EditItem([&](FItem& dialog) {
+    dialog.txtItemAccess->setText("KÜHLER");
+    script.ExpectMessage(GetResourceText(Text::ItemNameAndIDInUse));
+    dialog.CmdOk->click();
+    dialog.txtItemAccess->setText("B.y");
+  });
+  EXPECT_THAT(project.Rows("SELECT Name, ItemAccess FROM TpdbItems WHERE ID = 1"), ElementsAre("B.y|B.y"));
   EXPECT_EQ(Window().PID, BranchKey(channel, "B"));
 }
 

@@ -209,6 +209,16 @@ TEST_F(Extras, AliasFunctionIsSwitchedInBothDirections) {
   EXPECT_EQ(ShownCaptions(Window().tdbI, Window().tdbI.Splits(1)).front(), "ItemID");
 }
 
+TEST_F(Extras, OptionsConfirmedWithAnAliasSwitchOutlastItsReloadWithoutSaveOnExit) {
+  Start();
+  Window().inits.WriteAValueToCInits("SaveOnExit", false);
+  ExpectAliasClick();
+  script.ExpectMessage("You really want to continue", QMessageBox::Yes);
+  ShowOptions();
+  EXPECT_EQ(Window().switchview, AliasOff);
+  EXPECT_TRUE(Window().sb->isHidden());
+}
+
 TEST_F(Extras, AnAliasSwitchThatIsDeclinedUndoneOrRefusedChangesNothing) {
   project.Execute("UPDATE TpdbItems SET ItemAccess = 'same'");
   Start();

@@ -6,7 +6,8 @@
 #include "dialogs/member_dialog.h"
 #include "dialogs/structure_dialog.h"
 #include "dialogs/unit_class_dialog.h"
-#include "model/editor_state.h"
+#include "editor/editor_window.h"
+#include "editor/grid_definitions.h"
 #include "support/dialog_script.h"
 #include "support/project.h"
 
@@ -18,9 +19,10 @@ using testing::ElementsAre;
 class PropertyDialogs : public testing::Test {
  protected:
   PropertyDialogs() {
-    state.OpenDatabase(project.Path());
-    state.dblangs.Init(state.CItemTexts.rsSeek, state.ADOOPC.rscfgLanguages);
-    state.dblangs.SelectLanguage(LcidGerman);
+    window.OpenDatabase(project.Path());
+    window.dblangs.Init(window.CItemTexts.rsSeek, window.ADOOPC.rscfgLanguages);
+    window.Form_Load();
+    window.DefineGrids();
   }
 
   static Recordset& StandingOn(Recordset& rs, int id) {
@@ -28,22 +30,21 @@ class PropertyDialogs : public testing::Test {
     rs.MoveTo(id);
     return rs;
   }
-  void EditTheGroup() { EditGroup(StandingOn(state.ADOOPC.rsOPCGroups, group), names, nullptr); }
+  void EditTheGroup() { EditGroup(StandingOn(window.ADOOPC.rsOPCGroups, group), window); }
   QString GroupRow(const QString& fields) {
     return project.Rows("SELECT " + fields + " FROM TpdbGroups WHERE ID = ?", {group}).value(0);
   }
   void EditMember(const QString& name) {
     const int id = project.Get("SELECT ID FROM TpdbStructMembers WHERE Name = ?", {name}).ToInt();
-    const MemberLists lists{.dataTypes = {{"NOT DEFINED", 0}, {"VT_I2", 2}, {"Valve", 65536 + 7}},
-                            .processUnitClasses = {{"none", 0}, {"Heat", 3}}};
-    EditStructMember(StandingOn(state.ADOOPC.rstabStructMembers, id), state, lists, nullptr);
+    RefreshDataTypeLists(window);
+    RefreshUnitClassLists(window);
+    EditStructMember(StandingOn(window.ADOOPC.rsOPCStructMembers, id), window);
   }
   void ExpectMessage(Text text) { script.ExpectMessage(GetResourceText(text)); }
 
   TestProject project;
   int group = project.AddGroup("Kühler");
-  EditorState state;
-  NameCaches names;
+  frmtabgridOPC window;
   DialogScript script;
 };
 
@@ -71,8 +72,8 @@ TEST_F(PropertyDialogs, EveryFieldOfAGroupIsShownAndWrittenUnderADecimalComma) {
           "Name, UpdateRate, AsyncRead, AsyncWrite, Comment = '', PercentDeadband, TimeBias, ActiveMode, "
           "hex(Activation), Enabled"),
       "Fast|25|0|-1|1|2,5|-1,5|4|00|0");
-  EXPECT_FALSE(names.TestNameInGroup("fast", NameGroup::Grp));
-  EXPECT_TRUE(names.TestNameInGroup("Kühler", NameGroup::Grp));
+  EXPECT_FALSE(window.names.TestNameInGroup("fast", NameGroup::Grp));
+  EXPECT_TRUE(window.names.TestNameInGroup("Kühler", NameGroup::Grp));
 }
 
 TEST_F(PropertyDialogs, OnlyWhatTheUserChangedIsWrittenAndOnlyToTheRowThatWasShown) {
@@ -81,7 +82,7 @@ TEST_F(PropertyDialogs, OnlyWhatTheUserChangedIsWrittenAndOnlyToTheRowThatWasSho
                   {longComment});
   script.Expect<FGroup>([&](FGroup& dialog) {
     project.Execute("UPDATE TpdbGroups SET UpdateRate = 77");
-    state.ADOOPC.rsOPCGroups.MoveTo(DefaultGroup);
+    window.ADOOPC.rsOPCGroups.MoveTo(DefaultGroup);
     dialog.txtComment->setText(dialog.txtComment->text() + '!');
     dialog.CmdOk->click();
   });
@@ -122,8 +123,8 @@ TEST_F(PropertyDialogs, AFailureIsReportedAndLeavesFileRecordsetAndCacheAsTheyWe
   ExpectMessage(Text::GroupWriteBackFailed);
   EditTheGroup();
   EXPECT_EQ(GroupRow("Name, UpdateRate"), "Kühler|1000");
-  EXPECT_EQ(state.ADOOPC.rsOPCGroups["Name"], Value("Kühler"));
-  EXPECT_TRUE(names.TestNameInGroup("Fast", NameGroup::Grp));
+  EXPECT_EQ(window.ADOOPC.rsOPCGroups["Name"], Value("Kühler"));
+  EXPECT_TRUE(window.names.TestNameInGroup("Fast", NameGroup::Grp));
 
   script.Expect<FGroup>([&](FGroup& dialog) {
     project.Execute("DELETE FROM TpdbGroups WHERE ID = ?", {group});
@@ -171,13 +172,14 @@ TEST_F(PropertyDialogs, AStructureIsRenamedOnlyToAFreeName) {
     }
   });
   ExpectMessage(Text::NameInUse);
-  EditStructure(StandingOn(state.ADOOPC.rsOPCStructDefs, motor), names, nullptr);
+  EditStructure(StandingOn(window.ADOOPC.rsOPCStructDefs, motor), window);
   EXPECT_THAT(project.Rows("SELECT Name, OrderByOffset, Comment FROM TpdbStructDefs"),
               ElementsAre("Valve|0|", "Pump|-1|drive"));
 }
 
 TEST_F(PropertyDialogs, AMemberNeedsANameThatIsNoNumberAndIsFreeInItsStructure) {
   project.AddStructure("Valve", {"012"});
+  project.Execute("INSERT INTO TpdbUnitClasses (ID, Name, SwitchType) VALUES (3, 'Heat', 0)");
   project.AddStructure("Motor", {"Speed", "On"});
   script.Expect<FStructMember>([](FStructMember& dialog) {
     dialog.cmbDataType->setCurrentText("Valve");
@@ -196,22 +198,34 @@ TEST_F(PropertyDialogs, AMemberNeedsANameThatIsNoNumberAndIsFreeInItsStructure) 
   EXPECT_THAT(project.Rows(
                   "SELECT m.Name, DataType, StructID, UnitClassIDItemDependent, MaxVal, MinVal ISNULL, L1031 "
                   "FROM TpdbStructMembers m JOIN TidxTexts t ON t.ID = m.TextID"),
-              ElementsAre("012|12|7|3|1.5|1|Drehzahl"));
+              ElementsAre("012|12|1|3|1.5|1|Drehzahl"));
 }
 
 TEST_F(PropertyDialogs, AMemberThatCannotBeWrittenLeavesNoIndexTextBehind) {
-  project.AddStructure("Motor", {"Speed", "Odd"});
-  project.Execute("UPDATE TpdbStructMembers SET DataType = NULL WHERE Name = 'Odd'");
-  project.Refuse("UPDATE ON TpdbStructMembers WHEN OLD.Name = 'Speed'");
-  for (const char* member : {"Speed", "Odd"}) {
-    script.Expect<FStructMember>([](FStructMember& dialog) {
-      dialog.txtItemText->setText("Drehzahl");
-      dialog.CmdOk->click();
-    });
-    ExpectMessage(Text::MemberWriteBackFailed);
-    EditMember(member);
-    EXPECT_EQ(project.Count("TidxTexts"), 0) << member;
-  }
+  project.AddStructure("Motor", {"Speed"});
+  project.Refuse("UPDATE ON TpdbStructMembers");
+  script.Expect<FStructMember>([](FStructMember& dialog) {
+    dialog.txtItemText->setText("Drehzahl");
+    dialog.CmdOk->click();
+  });
+  ExpectMessage(Text::MemberWriteBackFailed);
+  EditMember("Speed");
+  EXPECT_EQ(project.Count("TidxTexts"), 0);
+}
+
+TEST_F(PropertyDialogs, AMemberWithoutADataTypeKeepsWhatWasEnteredUntilOneIsChosen) {
+  project.AddStructure("Motor", {"Odd"});
+  project.Execute("UPDATE TpdbStructMembers SET DataType = NULL");
+  script.Expect<FStructMember>([](FStructMember& dialog) {
+    dialog.txtComment->setText("kept");
+    dialog.CmdOk->click();
+    EXPECT_EQ(dialog.focusWidget(), dialog.cmbDataType);
+    dialog.cmbDataType->setCurrentText("VT_I2");
+    dialog.CmdOk->click();
+  });
+  ExpectMessage(Text::MemberWriteBackFailed);
+  EditMember("Odd");
+  EXPECT_THAT(project.Rows("SELECT DataType, Comment FROM TpdbStructMembers"), ElementsAre("2|kept"));
 }
 
 TEST_F(PropertyDialogs, AViewClassGetsTheUnitsOfTheLanguagesThatItLacks) {
@@ -224,11 +238,12 @@ TEST_F(PropertyDialogs, AViewClassGetsTheUnitsOfTheLanguagesThatItLacks) {
       dialog.chkUpdateUnits->setChecked(updateUnits);
       dialog.CmdOk->click();
     });
-    return EditUnitClass(StandingOn(state.ADOOPC.rsOPCUnitClasses, view), names, nullptr);
+    EditUnitClass(StandingOn(window.ADOOPC.rsOPCUnitClasses, view), window);
+    return project.Count("TpdbUnits WHERE ParentID = ?", {view});
   };
-  EXPECT_FALSE(edit(false));
-  EXPECT_TRUE(edit(true));
-  EXPECT_FALSE(edit(true));
+  EXPECT_EQ(edit(false), 1);
+  EXPECT_EQ(edit(true), 2);
+  EXPECT_EQ(edit(true), 2);
   EXPECT_THAT(project.Rows("SELECT SwitchID FROM TpdbUnits WHERE ParentID = ?", {view}),
               ElementsAre("1031", "1033"));
   EXPECT_THAT(project.Rows("SELECT Switch, Comment FROM TpdbUnitClasses"), ElementsAre("1033|warm"));

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "editor/editor_window.h"
 #include "model/predefined_conversions.h"
 #include "model/recordset_services.h"
 #include "support/dialog_script.h"
@@ -31,6 +32,7 @@ class UnitDialog : public testing::Test {
 
   TestProject project;
   Recordset units{project.db, "TpdbUnits"};
+  frmtabgridOPC window;
   DialogScript script;
 };
 
@@ -69,7 +71,7 @@ TEST_F(UnitDialog, APredefinedConversionIsChosenByKeyboardAndStoredUnderADecimal
     EXPECT_EQ(dialog.txtSelectUnit->currentText(), "°C > K (Kelvin)");
     Press(Qt::Key_Return);
   });
-  EditUnit(units, nullptr);
+  EditUnit(units, window);
   EXPECT_THAT(*project.db.QueryRow("SELECT x1, y1, x2, y2, PhysicalUnitText FROM TpdbUnits WHERE ID = 1"),
               ElementsAre(0, 273.15, 100, 373.15, "K"));
 }
@@ -99,7 +101,7 @@ TEST_F(UnitDialog, TheInputHelpConvertsBothWaysAndItsFailuresStayInIt) {
   });
   ExpectMessage(Text::PointsNotDifferent);
   ExpectMessage(Text::LineNotNumeric);
-  EditUnit(units, nullptr);
+  EditUnit(units, window);
 }
 
 TEST_F(UnitDialog, TheSwitchValueIsUniqueWithinTheClass) {
@@ -112,7 +114,7 @@ TEST_F(UnitDialog, TheSwitchValueIsUniqueWithinTheClass) {
     }
   });
   ExpectMessage(Text::NameInUse);
-  EditUnit(units, nullptr);
+  EditUnit(units, window);
   EXPECT_THAT(project.Rows("SELECT SwitchID FROM TpdbUnits ORDER BY ID"), ElementsAre("2", "1", "2"));
 }
 

@@ -113,6 +113,18 @@ TEST_F(BrowseItems, ReadsTheItemsOfAServer) {
   EXPECT_EQ(list.Item(3), nullptr);
 }
 
+TEST_F(BrowseItems, ReadsOnlyFlaggedArraysAndLeavesNoGroupBehind) {
+  Install("a b");
+  ASSERT_TRUE(list.Connect("S"));
+  const std::unique_ptr<OPCServer> server = CreateFileServer();
+  server->Connect({.progId = "S"});
+  EXPECT_TRUE(list.ReadArrayItemValues(*server));
+
+  list.Item("b")->DataType |= OPCArrayFlag;
+  EXPECT_FALSE(list.ReadArrayItemValues(*server));
+  EXPECT_NO_THROW(server->Groups().Add("QXBrowserGroup"));
+}
+
 TEST_F(BrowseItems, ReportsWhyItCannotConnect) {
   script.ExpectMessage(GetResourceText(Text::ErrorInLine) + "0. \r\n429  ");
   EXPECT_FALSE(list.Connect("S"));
@@ -158,9 +170,8 @@ TEST_F(BrowseItems, ShowsWhatIsNewOrDiffersInAnyParameter) {
   EXPECT_EQ(list.Item("A.same")->KeyInTreeView, "");
 
   auto& type = *static_cast<BrowseNode*>(dialog.tvw->Root()->child(0)->child(0));
-  type.SetForeColor(BrowseColor::Consistent);
-  CBrowseItems::ColoredRecursivTree(type, BrowseColor::Inconsistent, BrowseColor::Consistent);
-  EXPECT_TRUE(Tree().startsWith("S!(A(type) ")) << Tree();
+  CBrowseItems::SetNodeStatus(type, {.Selected = true});
+  EXPECT_TRUE(Tree().startsWith("S!(A(type+) ")) << Tree();
 
   dialog.chkShowSystemVariables->click();
   EXPECT_EQ(Tree(), "S!(A!(type!) B(new) D!(E!(rights!)) &Sys(time) path! size!)");

@@ -187,13 +187,22 @@ TEST_F(CSV, ImportGivesEachItemItsOwnIndexText) {
   EXPECT_EQ(project.ItemField(project.ItemId("lost"), "TextID"), 0);
 }
 
+TEST_F(CSV, WithoutTheAliasFunctionImportNamesItemsByTheirItemIDs) {
+  project.SwitchAliasOff();
+  Write({Line(first, "a"), Line(0, "d").replace(";x;", ";Pump.y;")});
+  Start();
+  Import(ItemScope::Project, Insert::New);
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("x", "b", "Tank.c", "Pump.y"));
+}
+
 TEST_F(CSV, ImportNamesTheLinesThatItCannotTake) {
   Start();
   ClickNode(ChannelKey(channel));
 
   Write(
       {Line(0, "d") + ";", "", Line(0, "\"e"), Line(0, "Pump.f"), Line(0, "g"), Line(0, "A"), Line(0, "h")});
-  Import(ItemScope::Project, Insert::All, {"line 0", "line 2: A quote", "items.csv, line 5: UNIQUE"});
+  Import(ItemScope::Project, Insert::All,
+         {"line 0", "line 2: A quote", "items.csv, line 5: Name already in use"});
   EXPECT_THAT(project.ItemNames(channel), ElementsAre("a", "b", "Tank.c", "Pump.f", "g"));
   EXPECT_THAT(Items().Texts("Name"), ElementsAre("a", "b", "g"));
 

@@ -27,6 +27,11 @@ TEST(Texts, FollowTheRegistryAndKeepTheirLanguageForAnUnknownOne) {
   EXPECT_EQ(GetResourceText(5000), "Resource 5000 not found");
 }
 
+TEST(Texts, TakeValuesThatLookLikePlaceholders) {
+  InstallLanguage(LcidGerman);
+  EXPECT_EQ(FilledText(Text::ImportLineFailed, {"<i>.csv", 1234, "<x>"}), "<i>.csv, Zeile 1234: <x>");
+}
+
 TEST(Texts, ExistInBothLanguagesWithTheSamePlaceholders) {
 #define QUORVIX_TEXT(number, name, german, english) {german, english},
   constexpr std::pair<const char*, const char*> texts[] = {

@@ -34,7 +34,7 @@ void ProjectConfig::WriteConfigValue(const QString& section, const QString& key,
   file.Save();
 }
 
-void ProjectConfig::DeleteSection(const QString& section) {
+void ProjectConfig::DeleteConfigSection(const QString& section) {
   if (!Sections().contains(section, Qt::CaseInsensitive)) return;
   file.DeleteIniSection(section);
   file.Save();

@@ -17,7 +17,7 @@ class ProjectConfig {
   QStringList Keys(const QString& section) const { return file.GetIniKeys(section); }
   QString ReadConfigValue(const QString& section, const QString& key, const QString& defaultValue = {}) const;
   void WriteConfigValue(const QString& section, const QString& key, const QString& value);
-  void DeleteSection(const QString& section);
+  void DeleteConfigSection(const QString& section);
 
  private:
   explicit ProjectConfig(const QString& path) : file(path) {}

@@ -53,7 +53,7 @@ bool AddressConfig::IsConfigured(const QString& projectName, const QString&, con
 }
 
 void AddressConfig::Clear(const QString& projectName, const QString&, const ChannelArray& channel) {
-  ProjectConfig::OpenProject(projectName).DeleteSection(SectionOf(channel));
+  ProjectConfig::OpenProject(projectName).DeleteConfigSection(SectionOf(channel));
 }
 
 void AddressConfig::Show(QWidget* owner, const QString& projectName, const QString& channelName,
