@@ -63,14 +63,6 @@ void ConfigureServer(const ConfiguredChannel& channel, frmtabgridOPC& window) {
   if (!tool) ShowMessageBox(Text::ConfigToolNotStarted);
 }
 
-QString FreeChannelName(frmtabgridOPC& window) {
-  window.names.NamesInGroup(window.ADOOPC.rsOPCDevices, NameGroup::Dev);
-  for (int number = 1;; ++number) {
-    QString name = "Ch" + QString::number(number);
-    if (window.names.TestNameInGroup(name, NameGroup::Dev)) return name;
-  }
-}
-
 bool ConfirmBrowsingDisabled() {
   return ShowMessageBox(Text::ConfirmBrowseDisabled, {.buttons = QMessageBox::Yes | QMessageBox::No,
                                                       .defaultButton = QMessageBox::No,
@@ -94,7 +86,7 @@ void ChannelCommands::mnuDeviceFunc(DeviceCommand command) {
 }
 
 void ChannelCommands::New(ChannelKind kind) {
-  window.Tree().SelectTreeNode(AddChannel(window, FreeChannelName(window), kind));
+  window.Tree().SelectTreeNode(AddChannel(window, kind));
   window.FollowTree();
   if (!Edit() && window.mConnect) Delete();  // the host may have closed the editor under the dialog
 }

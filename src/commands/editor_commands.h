@@ -17,7 +17,6 @@
 
 namespace quorvix {
 
-struct Band;
 struct Tool;
 class frmtabgridOPC;
 

@@ -29,7 +29,7 @@ int GroupCommands::ChosenGroup() const {
 }
 
 void GroupCommands::New() {
-  AddGroupNode(window.Tree(), AddNamedRecord(window.ADOOPC.rsOPCGroups, "Neue Gruppe"));
+  AddGroupNode(window.Tree(), AddNamedRecord(window.ADOOPC.rsOPCGroups, NumberedSeries("Neue Gruppe")));
 }
 
 void GroupCommands::Edit(int groupId) {

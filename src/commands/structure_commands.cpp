@@ -23,7 +23,7 @@ void StructureCommands::mnuStructureFunc(StructureCommand command) {
 
 void StructureCommands::New() {
   const IdNameEntry added =
-      AddNamedRecord(window.ADOOPC.rsOPCStructDefs, GetResourceText(Text::NewStructureName));
+      AddNamedRecord(window.ADOOPC.rsOPCStructDefs, NumberedSeries(GetResourceText(Text::NewStructureName)));
   window.Tree().SelectTreeNode(AddStructureNode(window.Tree(), added));
 }
 

@@ -24,7 +24,7 @@ void UnitClassCommands::mnuUnitClassFunc(UnitClassCommand command) {
 
 void UnitClassCommands::New(UnitClassKind kind) {
   const IdNameEntry added =
-      AddNamedRecord(window.ADOOPC.rsOPCUnitClasses, GetResourceText(Text::NewUnitClassName),
+      AddNamedRecord(window.ADOOPC.rsOPCUnitClasses, NumberedSeries(GetResourceText(Text::NewUnitClassName)),
                      {{"SwitchType", static_cast<int>(kind)}});
   AddUnitClassNode(window.Tree(), added, kind);
 }

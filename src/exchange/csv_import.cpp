@@ -7,7 +7,7 @@
 #include "model/recordset_services.h"
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
-#include "services/texts.h"
+#include "services/messages.h"
 
 namespace quorvix {
 namespace {
@@ -128,9 +128,7 @@ void ReadCSVFile(EditorState& state, const QString& path, const ImportMode& mode
         writer.InsertCSVRecord(fieldsOf(lines[i]));
       }
     } catch (const Error& error) {
-      const bool isDuplicate = error.Code() == ErrorCode::DuplicateKey;
-      const QString cause = isDuplicate ? GetResourceText(Text::NameInUse) : error.Description();
-      throw Error(error.Code(), AtLine(path, lines[i], cause));
+      throw Error(error.Code(), AtLine(path, lines[i], DescribeFailure(error)));
     }
   });
 }

@@ -2,20 +2,15 @@
 
 #include <unordered_set>
 
+#include "model/recordset_services.h"
 #include "platform/db/transaction.h"
 #include "services/texts.h"
 
 namespace quorvix {
 namespace {
 
-/// In SQL, this stands for the IDs that AsList gives as its parameter.
+/// In SQL, this stands for the IDs that IdList gives as its parameter.
 const QString ChosenItems = "(SELECT value FROM json_each(?))";
-
-QString AsList(const BookmarkList& ids) {
-  QStringList numbers;
-  for (const Bookmark id : ids) numbers << QString::number(id);
-  return '[' + numbers.join(',') + ']';
-}
 
 }  // namespace
 
@@ -23,7 +18,7 @@ GroupAssignment::GroupAssignment(Connection& connection, BookmarkList itemIds)
     : connection(connection), itemIds(std::move(itemIds)) {
   std::map<int, BookmarkList> membersByGroup;
   connection.Query("SELECT DISTINCT GroupID, ItemID FROM TpdbConnections WHERE ItemID IN " + ChosenItems,
-                   {AsList(this->itemIds)},
+                   {IdList(this->itemIds)},
                    [&](const Row& row) { membersByGroup[row[0].ToInt()].push_back(row[1].ToInt()); });
 
   connection.Query("SELECT ID, Name FROM TpdbGroups ORDER BY ID", {}, [&](const Row& row) {
@@ -60,7 +55,7 @@ bool GroupAssignment::Write() {
   const auto isChanged = [](const Group& group) { return group.state != group.initial; };
   if (std::ranges::none_of(groups, isChanged)) return false;
 
-  const QString items = AsList(itemIds);
+  const QString items = IdList(itemIds);
   Transaction transaction(connection);
   for (const Group& group : groups) {
     if (!isChanged(group)) continue;

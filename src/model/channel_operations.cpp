@@ -4,6 +4,7 @@
 
 #include "model/editor_state.h"
 #include "model/node_key.h"
+#include "model/object_operations.h"
 #include "model/prog_ids.h"
 #include "model/record_operations.h"
 #include "model/tree_nodes.h"
@@ -17,9 +18,10 @@ constexpr int SpareDeviceNumber = MaxHostDrivers + 1;
 
 }  // namespace
 
-QString AddChannel(EditorState& state, const QString& name, ChannelKind kind) {
-  Recordset& channels = OpenRecordset(state.ADOOPC.rsOPCDevices);
-  channels.AddNew({{"Name", name}, {"BlobMode", static_cast<int>(kind)}});
+QString AddChannel(EditorState& state, ChannelKind kind) {
+  Recordset& channels = state.ADOOPC.rsOPCDevices;
+  const auto names = [](int attempt) { return QString("Ch%1").arg(attempt + 1); };
+  AddNamedRecord(channels, names, {{"BlobMode", static_cast<int>(kind)}});
   return AddChannelNode(state, channels);
 }
 

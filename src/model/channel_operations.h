@@ -11,8 +11,8 @@ namespace quorvix {
 class Connection;
 struct EditorState;
 
-/// Adds the channel with its nodes, and answers the key of its own.
-QString AddChannel(EditorState& state, const QString& name, ChannelKind kind);
+/// Adds a channel with its nodes under the first free name of Ch1, Ch2 and so on. Answers its own key.
+QString AddChannel(EditorState& state, ChannelKind kind);
 
 /// Deletes the channel together with its items, or nothing; then removes its nodes.
 void DeleteChannel(EditorState& state, const QString& channelKey);

@@ -30,22 +30,24 @@ int NextNumber(Connection& connection, const QString& table, const QString& fiel
 
 }  // namespace
 
-QString NumberedName(const QString& name, int number) {
-  return number == 0 ? name : QString("%1(%2)").arg(name, QString::number(number));
+FreeNames::Series NumberedSeries(const QString& name) {
+  return [name](int number) {
+    return number == 0 ? name : QString("%1(%2)").arg(name, QString::number(number));
+  };
 }
 
-IdNameEntry AddNamedRecord(Recordset& rs, const QString& name, FieldValues values) {
+IdNameEntry AddNamedRecord(Recordset& rs, const FreeNames::Series& names, FieldValues values) {
   Transaction transaction(rs.ActiveConnection());
   CloseRecordset(rs);
   std::set<QString, IgnoreCase> taken;
   for (const IdNameEntry& record : ListRecords(rs)) taken.insert(record.Name);
 
   int number = 0;
-  while (taken.contains(NumberedName(name, number))) ++number;
-  values.push_back({"Name", NumberedName(name, number)});
+  while (taken.contains(names(number))) ++number;
+  values.push_back({"Name", names(number)});
   const int id = static_cast<int>(rs.AddNew(values));
   transaction.Commit();
-  return {id, NumberedName(name, number)};
+  return {id, names(number)};
 }
 
 int CountGroupConnections(EditorState& state, int groupId) {
@@ -80,8 +82,7 @@ int AddNewMember(EditorState& state) {
   state.freeNames.AddRun(std::array{shown}, [&](const NameScope& structure) {
     const int order = NextNumber(state.ADOOPC.OPCVars, structure.table, "OrderNum", structure.parentId);
     state.freeNames.AddUnderFreeName(
-        structure,
-        std::bind_front(NumberedName, GetResourceText(Text::ItemColumnItem) + QString::number(order)),
+        structure, NumberedSeries(GetResourceText(Text::ItemColumnItem) + QString::number(order)),
         [&](const QString& name) {
           members.AddNew({{"Name", name}, {"ParentID", structure.parentId}, {"OrderNum", order}});
         });

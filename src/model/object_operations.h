@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/field_codes.h"
+#include "model/free_names.h"
 #include "model/recordset_services.h"
 
 // Groups, unit classes, structures and their members and units are created and deleted here, each together
@@ -9,11 +10,11 @@ namespace quorvix {
 
 struct EditorState;
 
-/// The name itself for 0, then "name(1)", "name(2)" and so on.
-QString NumberedName(const QString& name, int number);
+/// The name itself, then "name(1)", "name(2)" and so on.
+FreeNames::Series NumberedSeries(const QString& name);
 
-/// Adds a row under the first numbered name that no row of the table has.
-IdNameEntry AddNamedRecord(Recordset& rs, const QString& name, FieldValues values = {});
+/// Adds a row under the first name of the series that no row of the table has, and makes it current.
+IdNameEntry AddNamedRecord(Recordset& rs, const FreeNames::Series& names, FieldValues values = {});
 
 int CountGroupConnections(EditorState& state, int groupId);
 /// Its items fall back to the default group.

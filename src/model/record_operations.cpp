@@ -99,14 +99,11 @@ int AddNewItem(EditorState& state) {
 
 std::vector<IdNameEntry> CopyItems(EditorState& state, const BookmarkList& itemIds) {
   const QString separator = GetChannelSeparator(state.PID);
-  QStringList ids;
-  for (const Bookmark id : itemIds) ids << QString::number(id);
-
   std::vector<IdNameEntry> items;
   state.ADOOPC.OPCVars.Query(
       "SELECT item.ID, Name FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value "
       "ORDER BY chosen.key",
-      {QString('[' + ids.join(',') + ']')}, [&](const Row& item) {
+      {IdList(itemIds)}, [&](const Row& item) {
         const QString name = item[1].ToText();
         items.push_back({item[0].ToInt(), separator.isEmpty() ? name : name.section(separator, -1)});
       });

@@ -20,8 +20,16 @@ QMessageBox::StandardButton ShowMessageBox(Text prompt, const MessageStyle& styl
   return ShowMessageBox(GetResourceText(prompt), style);
 }
 
+QString DescribeFailure(const Error& cause) {
+  switch (cause.Code()) {
+    case ErrorCode::DuplicateKey: return GetResourceText(Text::NameInUse);
+    case ErrorCode::Overflow: return GetResourceText(Text::NumberTooLarge);
+    default: return cause.Description();
+  }
+}
+
 void ShowFailure(Text what, const Error& cause) {
-  ShowMessageBox(GetResourceText(what) + "\n\n" + cause.Description());
+  ShowMessageBox(GetResourceText(what) + "\n\n" + DescribeFailure(cause));
 }
 
 }  // namespace quorvix

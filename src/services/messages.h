@@ -12,6 +12,8 @@ extern bool InMsgBox;
 /// A message box of the editor. Without a title it bears the library's name.
 QMessageBox::StandardButton ShowMessageBox(const QString& prompt, MessageStyle style = {});
 QMessageBox::StandardButton ShowMessageBox(Text prompt, const MessageStyle& style = {});
+/// The description, but in the user's words for a name that is taken and a number that is too large.
+QString DescribeFailure(const Error& cause);
 /// Says what has failed, and below it why.
 void ShowFailure(Text what, const Error& cause);
 
