@@ -92,6 +92,8 @@ void EditorCommands::Run(const Command& command) {
 void EditorCommands::Settle() {
   if (!window.mConnect) return;  // the command has closed the editor
   window.FollowTree();
+  // Another program may have deleted the row under its dialog.
+  if (DataGrid& grid = window.FrontGrid(); grid.RowCount() > 0 && !grid.CurrentBookmark()) grid.Requery();
   MenuSwitcher(window.PID);
 }
 

@@ -48,7 +48,6 @@ class frmtabgridOPC : public EmbeddedWindow, public EditorState {
 
   /// Titles the window after a node of the tree.
   void MakeMyCaption(const QString& key);
-  HostTree& Tree() const { return mConnect->HostTreeObject(); }
 
   /// Raised by ShowNode, and when FollowTree changes the group.
   std::function<void(const QString& key)> NodeShown;

@@ -119,13 +119,16 @@ bool InitItemBrowser(EditorState& state, OPCItemBrowser& browser) {
 
 void WriteBackBrowsedItems(EditorState& state, OPCItemBrowser& browser, const AskAboutItem& ask) {
   const int channelId = GetIDFromNodeKey(state.PID);
+  const auto refreshNode = [&] {
+    if (state.mConnect) state.mConnect->RefreshDeviceNode(channelId);
+  };
   try {
     WriteBack(state, browser, channelId).Run(ask);
   } catch (const Error&) {
-    IgnoreFailure([&] { state.mConnect->RefreshDeviceNode(channelId); });
+    IgnoreFailure(refreshNode);
     throw;
   }
-  state.mConnect->RefreshDeviceNode(channelId);
+  refreshNode();
 }
 
 }  // namespace quorvix

@@ -23,12 +23,12 @@ bool GroupGrid::tdbG_BeforeColEdit(int column, QChar typed) {
 }
 
 bool GroupGrid::tdbG_BeforeColUpdate(int column, const Value& value) {
+  storedGroup = {Rows()["ID"].ToInt(), Rows().UnderlyingValue("Name").ToText()};
   if (FieldOf(column) != u"Name") return true;
 
   const QString name = value.ToText();
   FillNameCache();
-  if (!name.isEmpty() &&
-      window.names.ChangeNameInGroup(Rows().UnderlyingValue("Name").ToText(), name, NameGroup::Grp)) {
+  if (!name.isEmpty() && window.names.ChangeNameInGroup(storedGroup.Name, name, NameGroup::Grp)) {
     return true;
   }
   ShowMessageBox(name.isEmpty() ? Text::NameFieldNeedsName : Text::NameInUse);
@@ -37,7 +37,7 @@ bool GroupGrid::tdbG_BeforeColUpdate(int column, const Value& value) {
 
 void GroupGrid::tdbG_AfterColUpdate(int column, const Value& value) {
   const QString& field = FieldOf(column);
-  if (field == u"Name") ShowNameInTree();
+  if (field == u"Name") ShowNameInTree(value.ToText());
   if (field == u"AsyncRead" || field == u"AsyncWrite" || field == u"Enabled") PostCopy(column, value);
 }
 
@@ -66,14 +66,17 @@ QString GroupGrid::PrepareMenuKey() {
 
 void GroupGrid::HandleGridDataError(const Error& error) {
   FillNameCache();
-  IgnoreFailure([this] { ShowNameInTree(); });
+  // A file that refuses to be written may refuse to be read too.
+  if (!IgnoreFailure([this] { ShowNameInTree(Rows()["Name"].ToText()); }) &&
+      grid.CurrentBookmark() == storedGroup.ID) {
+    ShowNameInTree(storedGroup.Name);
+  }
   GridHandlers::HandleGridDataError(error);
 }
 
-void GroupGrid::ShowNameInTree() {
-  if (!window.mConnect) return;
-  window.Tree().SetTreeNodeProperty(MakeGroupKey(Rows()["ID"].ToInt()), NodeProperty::Text,
-                                    Rows()["Name"].ToText());
+void GroupGrid::ShowNameInTree(const QString& name) {
+  if (const std::optional<Bookmark> group = grid.CurrentBookmark(); group && window.mConnect)
+    window.Tree().SetTreeNodeProperty(MakeGroupKey(static_cast<int>(*group)), NodeProperty::Text, name);
 }
 
 void GroupGrid::FillNameCache() {

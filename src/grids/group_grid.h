@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grids/grid_handlers.h"
+#include "model/recordset_services.h"
 
 namespace quorvix {
 
@@ -20,8 +21,10 @@ class GroupGrid final : GridHandlers {
 
   QString PrepareMenuKey() override;
   void HandleGridDataError(const Error& error) override;
-  void ShowNameInTree();
+  void ShowNameInTree(const QString& name);
   void FillNameCache();
+
+  IdNameEntry storedGroup;  ///< the row last edited, as the file held it then
 };
 
 }  // namespace quorvix

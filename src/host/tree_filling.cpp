@@ -48,7 +48,7 @@ void InitStructureNodes(Recordset& structures, HostTree& tree) {
 }  // namespace
 
 void FillHostTree(EditorState& state) {
-  HostTree& tree = state.mConnect->HostTreeObject();
+  HostTree& tree = state.Tree();
   for (const QString& key : tree.GetChildTreeNodes(RootKey)) tree.RemoveTreeNode(key);
 
   InitDeviceNodes(state, tree);

@@ -32,7 +32,7 @@ void DeleteChannel(EditorState& state, const QString& channelKey) {
     channels.Delete();
   DeleteAllItems(state, channelKey);
   transaction.Commit();
-  RemoveChannelNode(state.mConnect->HostTreeObject(), channelId);
+  RemoveChannelNode(state.Tree(), channelId);
 }
 
 std::vector<int> FreeDeviceNumbers(Connection& connection, int channelId) {

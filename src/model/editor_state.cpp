@@ -23,6 +23,11 @@ void EditorState::OpenDatabase(const QString& path) {
   }
 }
 
+HostTree& EditorState::Tree() const {
+  if (!mConnect) throw Error(ErrorCode::ObjectGone, "The host has closed the editor");
+  return mConnect->HostTreeObject();
+}
+
 void EditorState::CloseDatabase() {
   for (Recordset* table : {&rsTDBIUnboundEventsSimulation, &rsTDBIUnboundEventsRedundancy, &rsFastConnection})
     CloseRecordset(*table, PendingChange::Save);

@@ -34,6 +34,9 @@ struct EditorState : Pinned {
   /// Saves pending changes where that is possible. Never fails.
   void CloseDatabase();
 
+  /// Fails once the editor is closed, which the host may do under any dialog or message.
+  HostTree& Tree() const;
+
   /// The item field from which branches are cut and by which items are listed.
   QString FieldNameFromSwitchView() const {
     return switchview == AliasOn ? QStringLiteral("Name") : QStringLiteral("ItemAccess");

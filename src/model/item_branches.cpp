@@ -10,7 +10,10 @@ BranchCounts::BranchCounts(const QString& channelKey)
 
 void BranchCounts::Add(const QString& itemName, int count) {
   if (separator.isEmpty()) return;
-  for (int branch = BranchOf(itemName); branch != NoBranch; branch = branches[branch].parent)
+  // Only a damaged file holds a longer name, whose branches' keys could fill any memory.
+  constexpr int MaxPathLength = 1024;
+  for (int branch = BranchOf(itemName.left(MaxPathLength)); branch != NoBranch;
+       branch = branches[branch].parent)
     branches[branch].count += count;
 }
 

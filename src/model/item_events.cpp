@@ -48,7 +48,7 @@ void ItemEvents::CountAfterCommit(const Value& channelId, const Value& name, int
 void ItemEvents::UpdateBranchNodes() {
   for (const auto& channel : std::exchange(committed, {})) {
     IgnoreFailure([&] {
-      HostTree& tree = state.mConnect->HostTreeObject();
+      HostTree& tree = state.Tree();
       BranchCounts branches(FindChannelNode(tree, channel.first));
       for (const auto& [name, count] : channel.second) branches.Add(name, count);
       branches.ApplyTo(tree);

@@ -53,7 +53,7 @@ QString FindChannelNode(const HostTree& tree, int channelId) {
 }
 
 QString AddChannelNode(EditorState& state, const Recordset& channel) {
-  HostTree& tree = state.mConnect->HostTreeObject();
+  HostTree& tree = state.Tree();
   QString key = ChannelKeyOf(channel);
   const QString text = ChannelTextOf(channel);
   const BranchCounts branches = CountBranches(state, key);
@@ -66,7 +66,7 @@ QString AddChannelNode(EditorState& state, const Recordset& channel) {
 }
 
 QString RebuildChannelNode(EditorState& state, int channelId) {
-  HostTree& tree = state.mConnect->HostTreeObject();
+  HostTree& tree = state.Tree();
   Recordset channel(state.ADOOPC.OPCVars, "TpdbDevices", LockType::ReadOnly);
   if (!OpenRecordset(channel).MoveTo(channelId)) return {};
 

@@ -157,7 +157,7 @@ void ProjectTree::SetTreeNodeProperty(const QString& key, NodeProperty property,
 template <typename Event, typename... Arguments>
 bool ProjectTree::Raise(Event event, const QString& key, Arguments&&... arguments) {
   if (!addIn || !nodes.contains(key)) return true;
-  return RunHandler([&] { (addIn->*event)(GetTreeNodeInfo(key), arguments...); });
+  return RunHandler([&] { std::invoke(event, addIn, GetTreeNodeInfo(key), arguments...); });
 }
 
 /// Lets the widget act on an input, and then tells the add-in what was selected and expanded by it.

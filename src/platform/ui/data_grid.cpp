@@ -45,10 +45,12 @@ class DataGrid::Model : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& cell, int role) const override {
-    QVariant answer;
-    if (cell.isValid())
-      IgnoreFailure([&] { answer = Data(grid.RowBookmark(cell.row()), cell.column(), role); });
-    return answer;
+    try {
+      if (cell.isValid()) return Data(grid.RowBookmark(cell.row()), cell.column(), role);
+    } catch (const Error& error) {
+      if (error.Code() == ErrorCode::Busy) grid.retryTimer.start();
+    }
+    return {};
   }
 
  private:
@@ -104,6 +106,12 @@ DataGrid::DataGrid(int splitCount, QWidget* parent)
 
   followTimer.setSingleShot(true);
   connect(&followTimer, &QTimer::timeout, this, [this] { IgnoreFailure([this] { FollowRecordset(); }); });
+
+  // So soon that the connection still knows the file to be busy, and does not wait for it again.
+  constexpr int RetryInterval = 150;
+  retryTimer.setSingleShot(true);
+  retryTimer.setInterval(RetryInterval);
+  connect(&retryTimer, &QTimer::timeout, this, &DataGrid::Repaint);
   ConnectInput();
 }
 

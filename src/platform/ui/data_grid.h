@@ -211,6 +211,7 @@ class DataGrid : public QFrame, public GridEvents {
   QTimer dragTimer;  ///< runs while the mouse is dragged over the row selectors
   int dragY = 0;
   QTimer followTimer;
+  QTimer retryTimer;  ///< runs while another program's lock keeps cells from being read
 
   Model* model;
   QSplitter* splitter;
