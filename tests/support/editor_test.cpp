@@ -33,6 +33,7 @@ void EditorTest::Start(int language) {
   Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(language));
   studio.resize(1400, 700);
   studio.show();
+  studio.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&studio));
   studio.OpenProject(project.Path());
   QApplication::processEvents();

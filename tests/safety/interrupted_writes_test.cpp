@@ -1,0 +1,264 @@
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QThreadPool>
+
+#include <csignal>
+
+#include "dialogs/options_dialog.h"
+#include "exchange/csv_export.h"
+#include "platform/core/files.h"
+#include "safety/safety_test.h"
+#include "support/csv_answers.h"
+#include "support/tree_snapshot.h"
+
+namespace quorvix {
+namespace {
+
+/// Stands between SQLite and the system calls by which it changes files, and counts them.
+class Disk : Pinned {
+ public:
+  /// The handler is given the number of each write, from 1, and answers whether it succeeds.
+  explicit Disk(std::function<bool(int write)> handler) : handler(std::move(handler)) {
+    present = this;
+    Intercept<::write>("write");
+    Intercept<::pwrite>("pwrite");
+    Intercept<::pwrite64>("pwrite64");
+    Intercept<::unlink>("unlink");
+  }
+  ~Disk() { files->xSetSystemCall(files, nullptr, nullptr); }
+
+  int writes = 0;
+
+ private:
+  template <auto Call, typename Result, typename... Arguments>
+  static auto Counted(Result (*)(Arguments...)) {
+    return +[](Arguments... arguments) -> Result {
+      if (present->handler(++present->writes)) return Call(arguments...);
+      errno = ENOSPC;
+      return -1;
+    };
+  }
+
+  template <auto Call>
+  void Intercept(const char* name) {
+    files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(Counted<Call>(Call)));
+  }
+
+  static inline Disk* present = nullptr;
+  sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+  std::function<bool(int)> handler;
+};
+
+class InterruptedWrites : public SafetyTest {
+ protected:
+  InterruptedWrites() {
+    script.otherwise = [this](QDialog& dialog) { Agree(dialog); };
+  }
+
+  /// Makes pages reach the file before the commit, as they do in a large project.
+  void ShrinkCache(int pages) {
+    Window().ADOOPC.OPCVars.ExecuteScript("PRAGMA cache_size = " + QString::number(pages));
+  }
+};
+
+class FailingDisk : public InterruptedWrites {
+ protected:
+  /// Lets each write of the action fail in turn, once alone and once with all after it, until it succeeds.
+  void FailEachWriteOf(const std::function<void()>& action) {
+    const QStringList before = Contents();
+    for (int attempt = 2; !HasFailure(); ++attempt) {
+      const int failing = attempt / 2;
+      const bool staysFull = attempt % 2 != 0;
+      SCOPED_TRACE(testing::Message() << "write " << failing << (staysFull ? " and all after it" : ""));
+
+      std::optional<qsizetype> toldBefore;
+      {
+        const Disk disk([&](int write) {
+          if (write == failing) toldBefore = messages.size();
+          return staysFull ? write < failing : write != failing;
+        });
+        action();
+      }
+      ExpectUnlockedFile();
+      ExpectSoundProject();
+      ExpectTrueDisplay();
+      EXPECT_EQ(Contents() == before, toldBefore.has_value());
+      if (!toldBefore) {
+        EXPECT_GT(failing, 1);
+        return;
+      }
+      EXPECT_GT(messages.size(), *toldBefore);
+    }
+  }
+};
+
+TEST_F(FailingDisk, DuringCellEdits) {
+  Start();
+  ClickNode(ChannelKey(1));
+  FailEachWriteOf([this] { Items().Enter(0, "Name", "N.a"); });
+
+  ClickNode(GroupsKey);
+  FailEachWriteOf([this] {
+    Groups().Enter(1, "Name", "Q");
+    Press(Qt::Key_Down);
+  });
+}
+
+TEST_F(FailingDisk, DuringTheOkOfADialog) {
+  Start();
+  ClickNode(ChannelKey(1));
+  FailEachWriteOf([this] {
+    script.Expect<Dialog>([](Dialog& dialog) {
+      Type("N.a");
+      dialog.accept();
+    });
+    Items().DoubleClickSelector(0);
+  });
+}
+
+TEST_F(FailingDisk, DuringADelete) {
+  Start();
+  ShrinkCache(1);
+  FailEachWriteOf([this] { ChooseFromNodeMenu(BranchKey(1, "Boiler1"), "mnuDeviceHelperItemsDelete"); });
+  FailEachWriteOf([this] { ChooseFromNodeMenu(MakeGroupKey(2), "mnuGroupDelete"); });
+}
+
+TEST_F(FailingDisk, DuringTheSavingOfTheSettings) {
+  Start();
+  Stop();
+  const QString path = project.Folder() + "/QXEditors.ini";
+  const QByteArray settings = ReadFile(path);
+  const QStringList files = QDir(project.Folder()).entryList();
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  for (const rlim_t room : {qsizetype{0}, settings.size() / 2, settings.size() - 1}) {
+    Start();
+    messages.clear();
+    const rlimit limited{room, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    Stop();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(messages.size(), 1) << room;
+    EXPECT_EQ(ReadFile(path), settings) << room;
+    EXPECT_EQ(QDir(project.Folder()).entryList(), files) << room;
+  }
+}
+
+class KilledProcess : public InterruptedWrites {
+ protected:
+  KilledProcess() { project.AddItems(2, NumberedNames("Many.Item%1", 1500)); }
+
+  /// Runs the action in a copy of this process, which is killed at a write or else right after the action.
+  /// Answers the number of writes that it came to.
+  int RunAndKill(const std::function<void()>& action, int fatalWrite = 0) {
+    std::array<int, 2> channel{};
+    EXPECT_EQ(pipe(channel.data()), 0);
+    QThreadPool::globalInstance()->waitForDone();  // the copy would wait for threads that it does not have
+
+    const pid_t copy = fork();
+    if (copy == 0) {
+      const auto die = [&](int writes) {
+        return ::write(channel[1], &writes, sizeof writes) && raise(SIGKILL);
+      };
+      const Disk disk([&](int write) { return write != fatalWrite || die(write); });
+      action();
+      die(disk.writes);
+    }
+
+    int writes = 0;
+    int status = 0;
+    close(channel[1]);
+    EXPECT_EQ(read(channel[0], &writes, sizeof writes), sizeof writes);
+    close(channel[0]);
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+    return writes;
+  }
+
+  void ExpectWholeOrNotAtAll(const std::function<void()>& action) {
+    ShrinkCache(20);
+    const QByteArray file = ReadFile(project.Path());
+    const QStringList before = Contents();
+    const int writes = RunAndKill(action);
+    const QStringList after = Contents();
+    ASSERT_TRUE(after != before);
+
+    for (int round = 0; round < 6; ++round) {
+      Restore(file);
+      const int fatalWrite = round == 0 ? writes : 1 + dice.Below(writes);
+      SCOPED_TRACE(testing::Message() << "write " << fatalWrite << " of " << writes);
+      EXPECT_EQ(RunAndKill(action, fatalWrite), fatalWrite);
+
+      EXPECT_NO_THROW(FilledTree{project.Path()});
+      const QStringList contents = Contents();
+      EXPECT_TRUE(contents == before || contents == after);
+      ExpectSoundProject();
+    }
+  }
+
+  /// In place, since this process has the file open.
+  void Restore(const QByteArray& content) {
+    QFile file(project.Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+  }
+};
+
+TEST_F(KilledProcess, DuringAPaste) {
+  Start();
+  ChooseFromNodeMenu(ChannelKey(2), "mnuDeviceHelperItemsCopy");
+  ExpectWholeOrNotAtAll([this] { ChooseFromNodeMenu(ChannelKey(1), "mnuDeviceHelperItemsPaste"); });
+}
+
+TEST_F(KilledProcess, DuringAChannelDelete) {
+  Start();
+  ExpectWholeOrNotAtAll([this] { ChooseFromNodeMenu(ChannelKey(2), "mnuDeviceDelete"); });
+}
+
+TEST_F(KilledProcess, DuringAnImport) {
+  const QString path = project.Folder() + "/items.csv";
+  Recordset items(project.db, "TpdbItems");
+  WriteCSVFile(path, OpenRecordset(items));
+  ReplaceFile(path, ReadFile(path).replace("Many.", "Other."));
+  Start();
+  ExpectWholeOrNotAtAll([&] {
+    ExpectImport(script, path, ItemScope::Project);
+    Commands().Run(OptionCommand::Import);
+  });
+}
+
+TEST_F(KilledProcess, DuringAnAliasSwitch) {
+  project.Execute("UPDATE TpdbItems SET Name = 'Alias.' || Name");
+  Start();
+  ExpectWholeOrNotAtAll([this] {
+    script.Expect<FConfigEditor>([](FConfigEditor& dialog) {
+      dialog.chkSwitchView->click();
+      dialog.accept();
+    });
+    ChooseFromMenuBar("mnuOptionOption");
+  });
+}
+
+TEST_F(KilledProcess, KeepsWhatTheGridsHadCommitted) {
+  Start();
+  const std::tuple<QString, QString, bool> cases[] = {{ChannelKey(1), "TpdbItems", false},
+                                                      {MakeStructureKey(1), "TpdbStructMembers", false},
+                                                      {GroupsKey, "TpdbGroups", true},
+                                                      {MakeUnitClassKey(1, 0), "TpdbUnits", true}};
+  for (const auto& [node, table, writesOnLeaving] : cases) {
+    ClickNode(node);
+    RunAndKill([this, leaves = writesOnLeaving] {
+      GridDriver(Window().FrontGrid()).Enter(0, "Comment", "kept");
+      if (leaves) Press(Qt::Key_Down);
+    });
+    EXPECT_EQ(project.Count(table + " WHERE Comment = 'kept'"), 1) << table;
+  }
+}
+
+}  // namespace
+}  // namespace quorvix

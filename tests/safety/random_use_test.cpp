@@ -1,0 +1,77 @@
+#include "model/channel_operations.h"
+#include "model/object_operations.h"
+#include "model/record_operations.h"
+#include "safety/random_user.h"
+#include "support/tree_snapshot.h"
+
+namespace quorvix {
+namespace {
+
+class RandomUse : public RandomUser {
+ protected:
+  void ExpectSoundAfterEachStep() {
+    Start();
+    for (int step = 0; step < 300 && !HasFailure(); ++step) {
+      Act();
+      ExpectUnlockedFile();
+      ExpectSoundProject();
+      ExpectTrueDisplay();
+    }
+  }
+
+  /// A second editor deletes the object that this one shows, or its current item.
+  void DeleteBehindItsBack() {
+    FilledTree other(project.Path());
+    const int id = GetIDFromNodeKey(SelectedKey());
+    const NodeKind kind = GetNodeKind(SelectedKey());
+    if (kind == NodeKind::Structure) {
+      DeleteStructure(other, id);
+    } else if (kind == NodeKind::UnitClass) {
+      DeleteUnitClass(other, id);
+    } else if (kind == NodeKind::Group && id != DefaultGroup) {
+      DeleteGroup(other, id);
+    } else if (kind == NodeKind::Channel && dice.OneIn(3)) {
+      DeleteChannel(other, SelectedKey());
+    } else {
+      DeleteItems(other, {Window().tdbI.CurrentBookmark().value_or(0)});
+    }
+  }
+};
+
+TEST_F(RandomUse, KeepsFileTreeAndGridInStepWithAliases) {
+  ExpectSoundAfterEachStep();
+}
+
+TEST_F(RandomUse, KeepsFileTreeAndGridInStepWithoutAliases) {
+  project.SwitchAliasOff();
+  ExpectSoundAfterEachStep();
+}
+
+TEST_F(RandomUse, LeavesNoOrphansWhileAnotherEditorDeletes) {
+  Start();
+  onDialog = [this] {
+    if (dice.OneIn(3)) DeleteBehindItsBack();
+  };
+  for (int step = 0; step < 200 && !HasFailure(); ++step) {
+    if (dice.OneIn(15)) DeleteBehindItsBack();
+    Act();
+    ExpectSoundProject();
+  }
+}
+
+TEST_F(RandomUse, SurvivesTheHostClosingTheEditorUnderDialogs) {
+  onDialog = [this] {
+    if (dice.OneIn(2)) Stop();
+  };
+  for (int step = 0; step < 150 && !HasFailure(); ++step) {
+    if (!Session()) {
+      Start();
+      ChooseNode();
+    }
+    Act();
+    ExpectSoundProject();
+  }
+}
+
+}  // namespace
+}  // namespace quorvix

@@ -1,0 +1,123 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include "dialogs/dialog.h"
+#include "safety/safety_test.h"
+
+namespace quorvix {
+namespace {
+
+/// The other program is the project's second connection.
+class SharedFile : public SafetyTest {
+ protected:
+  struct List {
+    QString node;
+    QString table;
+    QString otherField;
+    QString ownField = "Comment";
+  };
+
+  void SetUp() override {
+    script.otherwise = [this](QDialog& dialog) { Agree(dialog); };
+    Start();
+  }
+
+  /// Begins to change the last row in each of the four grids, in its cell and in its dialog. The other
+  /// program writes before the change is confirmed.
+  void EditEachListWhile(const std::function<void(const List&, const QString& where)>& otherProgram,
+                         const std::function<void(const QStringList& row)>& check) {
+    const List lists[] = {{ChannelKey(1), "TpdbItems", "MaxVal"},
+                          {MakeStructureKey(1), "TpdbStructMembers", "MaxVal"},
+                          {GroupsKey, "TpdbGroups", "UpdateRate"},
+                          {MakeUnitClassKey(1, 0), "TpdbUnits", "y2", "PhysicalUnitText"}};
+    for (const List& list : lists) {
+      for (const bool inDialog : {false, true}) {
+        SCOPED_TRACE(list.table + (inDialog ? " in the dialog" : " in the cell"));
+        project.Execute("UPDATE " + list.table + " SET " + list.ownField + " = 'old', " + list.otherField +
+                        " = 5");
+        ClickNode(list.node);
+        DataGrid& grid = Window().FrontGrid();
+        GridDriver(grid).ClickCell(grid.RowCount() - 1, list.ownField);
+        const QString where = " WHERE ID = " + QString::number(*grid.CurrentBookmark());
+        messages.clear();
+
+        if (inDialog) {
+          script.Expect<Dialog>([&](Dialog& dialog) {
+            for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+              if (box->text() == "old") box->setText("new");
+            }
+            otherProgram(list, where);
+            dialog.accept();
+          });
+          Press(Qt::Key_F9);
+        } else {
+          Type("new");
+          otherProgram(list, where);
+          Press(Qt::Key_Up);
+        }
+        check(
+            project.Rows("SELECT " + list.ownField + ", " + list.otherField + " FROM " + list.table + where));
+      }
+    }
+  }
+};
+
+TEST_F(SharedFile, ChangesOfTwoFieldsOfARowBothSurvive) {
+  EditEachListWhile(
+      [this](const List& list, const QString& where) {
+        project.Execute("UPDATE " + list.table + " SET " + list.otherField + " = 7" + where);
+      },
+      [this](const QStringList& row) {
+        EXPECT_THAT(row, testing::ElementsAre("new|7"));
+        EXPECT_THAT(messages, testing::IsEmpty());
+        ExpectTrueDisplay();
+      });
+}
+
+TEST_F(SharedFile, AChangeOfARowThatWasDeletedIsReported) {
+  EditEachListWhile([this](const List& list,
+                           const QString& where) { project.Execute("DELETE FROM " + list.table + where); },
+                    [this](const QStringList& row) {
+                      EXPECT_THAT(row, testing::IsEmpty());
+                      EXPECT_EQ(messages.size(), 1) << messages.join('\n');
+                      const DataGrid& grid = Window().FrontGrid();
+                      for (int place = 0; place < grid.RowCount(); ++place)
+                        EXPECT_TRUE(grid.DataSource().ReadRow(grid.RowBookmark(place)))
+                            << "The row is still shown";
+                    });
+}
+
+TEST_F(SharedFile, AWriteLockIsReportedAndTheEditWorksAfterIt) {
+  ClickNode(ChannelKey(1));
+  project.db.ExecuteScript("BEGIN IMMEDIATE");
+  Items().Enter(0, "Comment", "new");
+  EXPECT_EQ(messages.size(), 1);
+  project.db.ExecuteScript("COMMIT");
+  ExpectTrueDisplay();
+
+  Items().Enter(0, "Comment", "new");
+  EXPECT_EQ(project.Count("TpdbItems WHERE Comment = 'new'"), 1);
+}
+
+TEST_F(SharedFile, CellsThatALockKeptEmptyAreDrawnOnceItEnds) {
+  ClickNode(ChannelKey(1));
+  QWidget& cells = *Window().tdbI.ScrollingSplit().viewport();
+  const auto onScreen = [&] {
+    return studio.screen()
+        ->grabWindow(studio.winId())
+        .toImage()
+        .copy({cells.mapTo(&studio, QPoint()), cells.size()});
+  };
+  const QImage filled = onScreen();
+
+  project.db.ExecuteScript("BEGIN EXCLUSIVE");
+  Window().tdbI.Refresh();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen() != filled; }, 30000));
+  project.db.ExecuteScript("COMMIT");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == filled; }, 30000));
+}
+
+}  // namespace
+}  // namespace quorvix
