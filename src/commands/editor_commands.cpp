@@ -7,6 +7,7 @@
 #include "editor/editor_window.h"
 #include "exchange/group_wizard.h"
 #include "model/item_query.h"
+#include "platform/sdk/host_tree.h"
 #include "services/rights.h"
 
 namespace quorvix {
@@ -92,8 +93,11 @@ void EditorCommands::Run(const Command& command) {
 void EditorCommands::Settle() {
   if (!window.mConnect) return;  // the command has closed the editor
   window.FollowTree();
-  // Another program may have deleted the row under its dialog.
-  if (DataGrid& grid = window.FrontGrid(); grid.RowCount() > 0 && !grid.CurrentBookmark()) grid.Requery();
+  if (DataGrid& grid = window.FrontGrid(); !grid.DataSource().IsOpen()) {
+    window.ShowNode(window.Tree().GetSelectedTreeNode().key);  // the file could not be read last time
+  } else if (grid.RowCount() > 0 && !grid.CurrentBookmark()) {
+    grid.Requery();  // another program has deleted the row under its dialog
+  }
   MenuSwitcher(window.PID);
 }
 

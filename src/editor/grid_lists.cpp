@@ -66,6 +66,9 @@ void RebindRecord(frmtabgridOPC& window) {
 }
 
 void RequeryRSTabStructMembers(frmtabgridOPC& window) {
+  // First, so that no failure leaves the members of another structure in sight.
+  CloseRecordset(window.tdbS.DataSource());
+
   const auto table = window.ADOOPC.OPCVars.Table("TpdbStructMembers");
   QStringList order;
   for (const QString& field : window.tdbS.Tag.split(", ")) {

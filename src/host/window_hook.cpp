@@ -39,7 +39,15 @@ void WindowHook::CheckActivation() {
 
 void WindowHook::OnEditorActivate() {
   DataGrid& grid = window.FrontGrid();
-  if (!grid.EditActive() && grid.Update()) grid.Requery();
+  if (grid.EditActive() || !grid.Update()) return;
+
+  try {
+    grid.Requery();
+    readFailed = false;
+  } catch (const Error&) {
+    // Only once: closing the message activates the editor again, and the user would never get past it.
+    if (!std::exchange(readFailed, true)) throw;
+  }
 }
 
 void WindowHook::OnEditorDeactivate() {

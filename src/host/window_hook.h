@@ -23,6 +23,7 @@ class WindowHook : public QObject {
   frmtabgridOPC& window;
   QTimer check;
   bool active = false;
+  bool readFailed = false;
 };
 
 }  // namespace quorvix

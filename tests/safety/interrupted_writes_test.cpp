@@ -10,7 +10,7 @@
 #include "dialogs/options_dialog.h"
 #include "exchange/csv_export.h"
 #include "platform/core/files.h"
-#include "safety/safety_test.h"
+#include "safety/random_user.h"
 #include "support/csv_answers.h"
 #include "support/tree_snapshot.h"
 
@@ -147,6 +147,26 @@ TEST_F(FailingDisk, DuringTheSavingOfTheSettings) {
     EXPECT_EQ(messages.size(), 1) << room;
     EXPECT_EQ(ReadFile(path), settings) << room;
     EXPECT_EQ(QDir(project.Folder()).entryList(), files) << room;
+  }
+}
+
+using FlakyDisk = RandomUser;
+
+TEST_F(FlakyDisk, NoFailedWritePassesInSilenceDuringRandomUse) {
+  Start();
+  for (int step = 0; step < 200 && !HasFailure(); ++step) {
+    std::optional<qsizetype> toldBefore;
+    {
+      const int failing = dice.OneIn(2) ? 1 + dice.Below(20) : 0;
+      const Disk disk([&](int write) {
+        if (write == failing) toldBefore = messages.size();
+        return write != failing;
+      });
+      Act();
+    }
+    EXPECT_NE(toldBefore, messages.size());
+    ExpectSoundProject();
+    ExpectTrueDisplay();
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(RandomUse, KeepsFileTreeAndGridInStepWithoutAliases) {
 
 TEST_F(RandomUse, LeavesNoOrphansWhileAnotherEditorDeletes) {
   Start();
-  onDialog = [this] {
+  meanwhile = [this] {
     if (dice.OneIn(3)) DeleteBehindItsBack();
   };
   for (int step = 0; step < 200 && !HasFailure(); ++step) {
@@ -59,9 +59,9 @@ TEST_F(RandomUse, LeavesNoOrphansWhileAnotherEditorDeletes) {
   }
 }
 
-TEST_F(RandomUse, SurvivesTheHostClosingTheEditorUnderDialogs) {
-  onDialog = [this] {
-    if (dice.OneIn(2)) Stop();
+TEST_F(RandomUse, SurvivesTheHostClosingTheEditorUnderMenusAndDialogs) {
+  meanwhile = [this] {
+    if (dice.OneIn(3)) Stop();
   };
   for (int step = 0; step < 150 && !HasFailure(); ++step) {
     if (!Session()) {

@@ -37,7 +37,7 @@ RandomUser::RandomUser() {
 
 RandomUser::~RandomUser() {
   constexpr int ToldSteps = 30;
-  onDialog = nullptr;
+  meanwhile = nullptr;
   Stop();
   if (HasFailure()) std::cout << history.mid(history.size() - ToldSteps).join('\n') << std::endl;
 }
@@ -108,6 +108,7 @@ void RandomUser::UseMenuBar() {
 }
 
 void RandomUser::ChooseFromOpenMenu() {
+  if (meanwhile && QApplication::activePopupWidget()) meanwhile();
   const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) return;
 
@@ -242,7 +243,7 @@ void RandomUser::Answer(QDialog& dialog) {
   const auto* box = dynamic_cast<QMessageBox*>(&dialog);
   history << "  [" + (box ? box->text().left(200) : dialog.windowTitle().left(80)) + ']';
   ExpectUnlockedFile();
-  if (onDialog) onDialog();
+  if (meanwhile) meanwhile();
 
   if (auto* chooser = dynamic_cast<QFileDialog*>(&dialog)) {
     if (chooser->acceptMode() == QFileDialog::AcceptOpen && !QFile::exists(csvFile)) return dialog.reject();

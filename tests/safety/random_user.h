@@ -17,8 +17,8 @@ class RandomUser : public SafetyTest {
   void Export();
   void Import();
 
-  /// Runs whenever a dialog or a message has come up, before it is answered.
-  std::function<void()> onDialog;
+  /// Runs whenever a menu, a dialog or a message has come up, before it is answered.
+  std::function<void()> meanwhile;
   const QString csvFile = project.Folder() + "/items.csv";
 
  private:

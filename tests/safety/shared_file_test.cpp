@@ -89,6 +89,20 @@ TEST_F(SharedFile, AChangeOfARowThatWasDeletedIsReported) {
                     });
 }
 
+TEST_F(SharedFile, AClickOnARowThatWasDeletedDoesNotHitAnother) {
+  ClickNode(GroupsKey);
+  Groups().ClickCell(3, "Name");
+  project.Execute("DELETE FROM TpdbGroups WHERE ID = 2");
+  Groups().ClickCell(1, "Enabled");
+  Window().VerifyAdds();
+  EXPECT_EQ(project.Count("TpdbGroups WHERE Enabled"), 3);
+
+  Groups().ClickSelector(2);
+  project.Execute("DELETE FROM TpdbGroups WHERE ID = 3");
+  Groups().ClickSelector(1, Qt::ShiftModifier);
+  EXPECT_THAT(Window().tdbG.SelBookmarks(), testing::ElementsAre(4));
+}
+
 TEST_F(SharedFile, AWriteLockIsReportedAndTheEditWorksAfterIt) {
   ClickNode(ChannelKey(1));
   project.db.ExecuteScript("BEGIN IMMEDIATE");
@@ -99,6 +113,30 @@ TEST_F(SharedFile, AWriteLockIsReportedAndTheEditWorksAfterIt) {
 
   Items().Enter(0, "Comment", "new");
   EXPECT_EQ(project.Count("TpdbItems WHERE Comment = 'new'"), 1);
+}
+
+TEST_F(SharedFile, AListThatALockKeptFromBeingReadIsEmptyUntilTheNextCommand) {
+  ClickNode(MakeStructureKey(1));
+  project.db.ExecuteScript("BEGIN EXCLUSIVE");
+  ClickNode(MakeStructureKey(2));
+  project.db.ExecuteScript("COMMIT");
+  EXPECT_THAT(messages, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(Window().tdbS.RowCount(), 0);
+
+  ChooseFromMenuBar("mnuStructMemberNew");
+  EXPECT_EQ(Window().tdbS.RowCount(), 3);
+}
+
+TEST_F(SharedFile, AFileThatStaysUnreadableIsNotReportedAtEveryActivation) {
+  ClickNode(ChannelKey(1));
+  project.Execute("ALTER TABLE TpdbItems RENAME TO Away");
+  for (int round = 0; round < 3; ++round) {
+    for (QWidget* focus : std::array<QWidget*, 2>{&Window().tdbI, &Tree()}) {
+      focus->setFocus();
+      QApplication::processEvents();
+    }
+  }
+  EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(SharedFile, CellsThatALockKeptEmptyAreDrawnOnceItEnds) {

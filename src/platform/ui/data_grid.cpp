@@ -360,7 +360,11 @@ bool DataGrid::MoveToBookmark(Bookmark bookmark) {
     const int row = RowOf(bookmark);
     if (row < 0) return false;
     MakeCurrent(row);
-    if (!CurrentBookmark()) Requery();  // another program has deleted the row
+    if (!CurrentBookmark()) {
+      // Another program has deleted the row; the key or click was not meant for the one that takes its place.
+      Requery();
+      return false;
+    }
   }
   ShowCurrentCell();
   return true;
