@@ -33,6 +33,7 @@ class WriteBack {
 
   void Run(const AskAboutItem& ask) {
     browser.StopBrowse();
+    ShownParent(state, ChannelPrefix, "TpdbDevices");  // another program may have deleted it meanwhile
     rows.Open();
     RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add);
     RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);

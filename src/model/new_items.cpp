@@ -2,6 +2,7 @@
 
 #include "model/data_types.h"
 #include "model/editor_state.h"
+#include "model/node_key.h"
 #include "model/record_operations.h"
 #include "platform/sdk/channel_config_tool.h"
 
@@ -101,6 +102,7 @@ bool NewItemList::ChannelHas(const QString& itemId) const {
 }
 
 void NewItemList::WriteBackNewItems() {
+  ShownParent(state, ChannelPrefix, "TpdbDevices");  // another program may have deleted it meanwhile
   WriteRun(state.ADOOPC.OPCVars, xa, [this](const NewItem& item) {
     if (item.status == NewItemStatus::ItemIdInUse || item.itemId.trimmed().isEmpty()) return;
 

@@ -21,6 +21,8 @@ class RandomUse : public RandomUser {
 
   /// A second editor deletes the object that this one shows, or its current item.
   void DeleteBehindItsBack() {
+    if (!Session()) return;
+
     FilledTree other(project.Path());
     const int id = GetIDFromNodeKey(SelectedKey());
     const NodeKind kind = GetNodeKind(SelectedKey());

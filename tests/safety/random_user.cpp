@@ -203,7 +203,8 @@ void RandomUser::TypeAndWalkAway() {
 
   (this->*dice.Pick(
               std::array{&RandomUser::ChooseNode, &RandomUser::ChangeLanguage, &RandomUser::Restart}))();
-  if (messages.size() == told) {
+  const bool isStillTyping = Session() && Window().FrontGrid().EditActive();  // the node was out of reach
+  if (messages.size() == told && !isStillTyping) {
     EXPECT_EQ(project.Get(query, {id}), Value(comment));
   }
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog.h"
 #include "safety/safety_test.h"
+#include "support/opc_servers.h"
 
 namespace quorvix {
 namespace {
@@ -101,6 +102,27 @@ TEST_F(SharedFile, AClickOnARowThatWasDeletedDoesNotHitAnother) {
   project.Execute("DELETE FROM TpdbGroups WHERE ID = 3");
   Groups().ClickSelector(1, Qt::ShiftModifier);
   EXPECT_THAT(Window().tdbG.SelBookmarks(), testing::ElementsAre(4));
+}
+
+TEST_F(SharedFile, ItemsAreNotAddedToAChannelThatWasDeletedUnderTheirDialog) {
+  project.Execute("DELETE FROM TpdbItems");
+  project.Execute("UPDATE TpdbDevices SET CreateItems = 1");
+  const auto deleteChannelAfter = [this](const std::function<void(Dialog&)>& chooseItems) {
+    script.Expect<Dialog>([this, chooseItems](Dialog& dialog) {
+      chooseItems(dialog);
+      project.Execute("DELETE FROM TpdbDevices WHERE ID = ?", {GetIDFromNodeKey(SelectedKey())});
+      dialog.accept();
+    });
+  };
+
+  deleteChannelAfter([](Dialog& dialog) { ToggleServerRow(dialog, "Boiler1"); });
+  ChooseFromNodeMenu(ChannelKey(1), "mnuDeviceHelperItemsBrowse");
+  ClickNode(ChannelKey(2));
+  deleteChannelAfter([](Dialog&) { Press(Qt::Key_F8); });
+  ChooseFromMenuBar("mnuItemNewVAZUR");
+
+  EXPECT_EQ(messages.size(), 2) << messages.join('\n');
+  EXPECT_EQ(project.Count("TpdbItems"), 0);
 }
 
 TEST_F(SharedFile, AWriteLockIsReportedAndTheEditWorksAfterIt) {
