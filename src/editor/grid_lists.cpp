@@ -32,7 +32,6 @@ void FormatItemGrid(DataGrid& grid, const QString& key) {
   const int channelColumn = grid.ColumnIndex(DeviceNameField);
   if (grid.Splits(0).Visible(channelColumn) != isGroupList)
     grid.Splits(0).SetVisible(channelColumn, isGroupList);
-  if (isGroupList) return;
 
   const bool isDriver = GetBlobModeFromNodeKey(key) == HostDriverMark;
   grid.EditColumn(grid.ColumnIndex("ItemAccess")).Caption =

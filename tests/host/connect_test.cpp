@@ -44,7 +44,7 @@ TEST_F(ConnectTest, EachNodeShowsItsGridWithItsRows) {
   EXPECT_THAT(Captions(Window().tdbI).mid(0, 2), ElementsAre("Alias", "Adress"));
   ClickNode(MakeGroupKey(DefaultGroup));
   EXPECT_THAT(Items().Texts("DeviceName"), ElementsAre("Plant", "Plant", "Plant", "Plant"));
-  EXPECT_THAT(Captions(Window().tdbI).mid(0, 2), ElementsAre("Kanal", "Alias"));
+  EXPECT_THAT(Captions(Window().tdbI).mid(0, 3), ElementsAre("Kanal", "Alias", "ItemID"));
   ClickNode(RootKey);
   EXPECT_EQ(Window().PID, "");
   EXPECT_THAT(Items().Texts("Name"), IsEmpty());
