@@ -14,7 +14,8 @@ constexpr int TextsInLargeBranch = LargeBranchSize / 10;
 enum ItemColumn { IdColumn = 0, NameColumn = 2, TextIdColumn = 19 };
 
 /// The items of the large branch, in the cheapest way to find them.
-const QString InLargeBranch = QString("ID BETWEEN %1 AND %2").arg(FullSize - LargeBranchSize + 1).arg(FullSize);
+const QString InLargeBranch =
+    QString("ID BETWEEN %1 AND %2").arg(FullSize - LargeBranchSize + 1).arg(FullSize);
 
 void ForEachInLargeBranch(PlainFile& file, const std::function<void(const PlainStatement& item)>& write) {
   file.Write([&] {
@@ -26,7 +27,8 @@ void ForEachInLargeBranch(PlainFile& file, const std::function<void(const PlainS
 /// Expects a whole large branch at this path, whose index texts bear their items' names.
 void ExpectLargeBranch(TestProject& file, const QString& path) {
   const Parameters names{path + ".Sensor%"};
-  EXPECT_EQ(file.Count("TpdbItems JOIN TpdbConnections ON ItemID = ID WHERE Name LIKE ?", names), LargeBranchSize);
+  EXPECT_EQ(file.Count("TpdbItems JOIN TpdbConnections ON ItemID = ID WHERE Name LIKE ?", names),
+            LargeBranchSize);
   EXPECT_EQ(file.Count("TpdbItems item JOIN TidxTexts text ON text.ID = TextID "
                        "WHERE item.Name LIKE ? AND text.Name = 'Plant.' || item.Name AND L1033 <> ''",
                        names),
@@ -42,7 +44,8 @@ class CopyToRows : public FloorCase {
 
   void Floor(PlainFile& file) override {
     PlainStatement update(file, "UPDATE TpdbItems SET Comment = ? WHERE ID = ?");
-    ForEachInLargeBranch(file, [&](const PlainStatement& item) { update.Run("Spare", item.Number(IdColumn)); });
+    ForEachInLargeBranch(file,
+                         [&](const PlainStatement& item) { update.Run("Spare", item.Number(IdColumn)); });
   }
 
   void Check(TestProject& file) override {
@@ -59,7 +62,8 @@ class Paste : public FloorCase {
   }
 
   void Floor(PlainFile& file) override {
-    PlainStatement addItem(file, "INSERT INTO TpdbItems VALUES (NULL" + QString(", ?").repeated(TextIdColumn) + ')');
+    PlainStatement addItem(
+        file, "INSERT INTO TpdbItems VALUES (NULL" + QString(", ?").repeated(TextIdColumn) + ')');
     PlainStatement addConnection(file, "INSERT INTO TpdbConnections VALUES (1, ?)");
     PlainStatement addText(file,
                            "INSERT INTO TidxTexts SELECT NULL, 'Plant.' || ?, ParentID, L1031, L1033 "
@@ -162,7 +166,8 @@ class AssignGroup : public FloorCase {
   }
 
   void Check(TestProject& file) override {
-    EXPECT_EQ(file.Count("TpdbConnections WHERE GroupID = ? AND Item" + InLargeBranch, {EmptyGroup}), LargeBranchSize);
+    EXPECT_EQ(file.Count("TpdbConnections WHERE GroupID = ? AND Item" + InLargeBranch, {EmptyGroup}),
+              LargeBranchSize);
     EXPECT_EQ(file.Count("TpdbConnections"), FullSize);
   }
 };

@@ -30,7 +30,8 @@ class WriteBack : public FloorCase {
   }
 
   void Floor(PlainFile& file) override {
-    PlainStatement addItem(file, "INSERT INTO TpdbItems (DeviceID, Name, ItemAccess, DataType) VALUES (?1, ?2, ?2, 4)");
+    PlainStatement addItem(
+        file, "INSERT INTO TpdbItems (DeviceID, Name, ItemAccess, DataType) VALUES (?1, ?2, ?2, 4)");
     PlainStatement addConnection(file, "INSERT INTO TpdbConnections VALUES (1, ?)");
     file.Write([&] {
       for (const std::string& name : names) {
@@ -41,8 +42,9 @@ class WriteBack : public FloorCase {
   }
 
   void Check(TestProject& file) override {
-    EXPECT_EQ(file.Count("TpdbItems JOIN TpdbConnections ON ItemID = ID WHERE Name = ItemAccess AND DataType = 4"),
-              FullSize);
+    EXPECT_EQ(
+        file.Count("TpdbItems JOIN TpdbConnections ON ItemID = ID WHERE Name = ItemAccess AND DataType = 4"),
+        FullSize);
   }
 
   std::vector<std::string> names;
@@ -70,7 +72,8 @@ class Export : public CSVCase {
     const QStringList lines = FromWindows1252(bytes).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), FullSize);
     EXPECT_EQ(lines.back().section(';', 0, 2),
-              project.Rows("SELECT ID || ';' || DeviceID || ';' || Name FROM TpdbItems WHERE ID = ?", {FullSize})[0]);
+              project.Rows("SELECT ID || ';' || DeviceID || ';' || Name FROM TpdbItems WHERE ID = ?",
+                           {FullSize})[0]);
   }
 
   /// Gets the bytes for nothing.

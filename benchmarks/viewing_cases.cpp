@@ -55,8 +55,9 @@ class ShowSmallBranch : public EditorCase {
     Tree().ExpandNode(ChannelKey(PlantChannel));
     for (int branch = 0; branch < Repetitions; ++branch) {
       Timed([&] { ShowBranch(SmallBranch(branch)); });
-      EXPECT_EQ(Items().Texts("Name"), project.Rows("SELECT Name FROM TpdbItems WHERE Name LIKE ? ORDER BY ID",
-                                                    {SmallBranch(branch) + ".%"}));
+      EXPECT_EQ(Items().Texts("Name"),
+                project.Rows("SELECT Name FROM TpdbItems WHERE Name LIKE ? ORDER BY ID",
+                             {SmallBranch(branch) + ".%"}));
     }
   }
 };

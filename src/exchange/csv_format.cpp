@@ -1,5 +1,8 @@
 #include "exchange/csv_format.h"
 
+#include <array>
+#include <charconv>
+
 #include "platform/core/numbers.h"
 
 namespace quorvix {
@@ -44,6 +47,17 @@ bool LeavesQuoteOpen(QStringView line) {
   return UsesQuotes(line) && line.count(Quote) % 2 != 0;
 }
 
+/// Most fields hold a whole number, which is written without making a text of it first.
+bool AppendInteger(QString& text, const Value& value) {
+  return value.Visit(Overloaded{[&](qint64 number) {
+                                  std::array<char, 24> digits;
+                                  const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+                                  text += QLatin1StringView(digits.data(), end);
+                                  return true;
+                                },
+                                [](const auto&) { return false; }});
+}
+
 }  // namespace
 
 QString FieldToCSVText(const FieldInfo& field, const Value& value) {
@@ -66,6 +80,9 @@ Value CSVTextToFieldValue(const FieldInfo& field, QStringView text) {
 void AppendCSVLine(QString& text, const std::vector<FieldInfo>& fields, const Row& record) {
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) text += Separator;
+    if (fields[i].type != FieldType::Other && fields[i].type != FieldType::Boolean &&
+        AppendInteger(text, record[i]))
+      continue;
     QString field = FieldToCSVText(fields[i], record[i]);
     if (NeedsQuotes(field)) field = Quote + field.replace(Quote, QString(2, Quote)) + Quote;
     text += field;

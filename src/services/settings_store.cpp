@@ -24,7 +24,7 @@ QString ValueToText(const Value& value) {
 /// A text setting stays a text, like the font "3270 Mono"; a switch or number does not become one.
 Value Merged(const Value& present, const QString& textInFile) {
   if (present.IsText()) return textInFile;
-  const Value value = TextToValue(textInFile);
+  Value value = TextToValue(textInFile);
   if (!value.IsText()) return value;
   const std::optional<double> number = ParseNumber(textInFile);
   return number ? Value(*number) : present;

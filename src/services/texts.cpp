@@ -7,6 +7,10 @@ namespace {
 
 int language = LcidGerman;
 
+QString InLanguage(const QString& german, const QString& english) {
+  return language == LcidGerman ? german : english;
+}
+
 }  // namespace
 
 void InitResources() {
@@ -23,11 +27,10 @@ QString GetResourceText(Text text) {
 }
 
 QString GetResourceText(int id) {
-  const bool isGerman = language == LcidGerman;
   switch (id) {
 #define QUORVIX_TEXT(number, name, german, english) \
   case number:                                      \
-    return isGerman ? QStringLiteral(german) : QStringLiteral(english);
+    return InLanguage(QStringLiteral(german), QStringLiteral(english));
 #include "services/text_table.inc"
 #undef QUORVIX_TEXT
   }

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -69,7 +71,12 @@ int ToInteger(double number) {
 }
 
 QString GeneralNumber(double number, int digits) {
-  return QString::number(number == 0 ? 0 : number, 'G', digits);  // never "-0"
+  // Several times as fast as QString::number, which shows in a file of 100,000 lines.
+  std::array<char, 32> text;
+  const double shown = number == 0 ? 0 : number;  // never "-0"
+  char* end = std::to_chars(text.begin(), text.end(), shown, std::chars_format::general, digits).ptr;
+  std::replace(text.begin(), end, 'e', 'E');
+  return QLatin1StringView(text.data(), end);
 }
 
 }  // namespace

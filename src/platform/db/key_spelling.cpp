@@ -1,5 +1,7 @@
 #include "platform/db/key_spelling.h"
 
+#include <QStringBuilder>
+
 namespace quorvix {
 namespace {
 
@@ -8,16 +10,20 @@ QChar OtherCase(QChar letter) {
   return letter.isUpper() ? letter.toLower() : letter.toUpper();
 }
 
-/// The spellings of a text that survive, letter by letter, the test whether any row begins that way.
+/// Whether a value holds a letter whose other case SQLite does not know: it folds only ASCII.
+bool HasForeignLetter(const Value& value) {
+  return value.IsText() && std::ranges::any_of(value.ToText(), [](QChar c) { return OtherCase(c) != c; });
+}
+
+/// The text itself, and each spelling that differs from it only in letters up to which some row begins so.
 QStringList TextSpellings(const QString& text, const std::function<bool(const QString&)>& anyRowBegins) {
   QStringList spellings{text};
-  for (qsizetype i = 0; i < text.size() && !spellings.isEmpty(); ++i) {
-    if (OtherCase(text[i]) == text[i]) continue;
-    for (QString spelling : std::exchange(spellings, {})) {
-      for (const QChar letter : {text[i], OtherCase(text[i])}) {
-        spelling[i] = letter;
-        if (anyRowBegins(spelling.first(i + 1))) spellings << spelling;
-      }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar other = OtherCase(text[i]);
+    if (other == text[i]) continue;
+    for (qsizetype known = 0, count = spellings.size(); known < count; ++known) {
+      const QString prefix = spellings[known].first(i) + other;
+      if (anyRowBegins(prefix)) spellings << prefix + text.sliced(i + 1);
     }
   }
   return spellings;
@@ -25,18 +31,16 @@ QStringList TextSpellings(const QString& text, const std::function<bool(const QS
 
 }  // namespace
 
-bool HasForeignLetter(const Value& value) {
-  return value.IsText() && std::ranges::any_of(value.ToText(), [](QChar c) { return OtherCase(c) != c; });
-}
+std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
+                                const Row& key) {
+  if (std::ranges::none_of(key, HasForeignLetter)) return {};
 
-std::vector<Row> KeySpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
-                              const Row& key) {
   std::vector<Row> keys{key};
-  QString sql = "SELECT 1 FROM " + QuotedName(table.name) + " WHERE ";
+  QString sql = QStringLiteral("SELECT 1 FROM ") % QuotedName(table.name) % u" WHERE ";
   for (size_t part = 0; part < key.size(); ++part) {
     const QString field = QuotedName(table.fields[index.fields[part]].name);
     if (HasForeignLetter(key[part])) {
-      const QString probe = sql + field + " >= ? AND " + field + " < ? LIMIT 1";
+      const QString probe = sql % field % u" >= ? AND " % field % u" < ? LIMIT 1";
       for (Row spelled : std::exchange(keys, {})) {
         const auto anyRowBegins = [&](const QString& prefix) {
           Parameters parameters(spelled.begin(), spelled.begin() + static_cast<ptrdiff_t>(part));
@@ -49,13 +53,14 @@ std::vector<Row> KeySpellings(Connection& connection, const TableInfo& table, co
         }
       }
     }
-    sql += field + " = ? AND ";
+    sql += field % u" = ? AND ";
   }
+  keys.erase(keys.begin());
   return keys;
 }
 
 QString EndOfPrefixRange(const QString& prefix) {
-  return prefix + QStringView(u"\U0010FFFF").toString();
+  return prefix + QStringLiteral("\U0010FFFF");
 }
 
 }  // namespace quorvix

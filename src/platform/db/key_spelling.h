@@ -4,13 +4,10 @@
 
 namespace quorvix {
 
-/// Whether a value holds a letter whose other case SQLite does not know: it folds only ASCII.
-bool HasForeignLetter(const Value& value);
-
-/// The keys that the index may hold for `key` when case is disregarded: for Kühler also KÜhler, if some
-/// row begins with KÜ. Each letter costs two index lookups, however many rows the table has.
-std::vector<Row> KeySpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
-                              const Row& key);
+/// The further keys that the index may hold for `key` when case is disregarded: for Kühler that is KÜhler,
+/// if some row begins with KÜ. Each such letter costs one index lookup, however many rows the table has.
+std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
+                                const Row& key);
 
 /// A text that sorts after every text that begins with the prefix.
 QString EndOfPrefixRange(const QString& prefix);

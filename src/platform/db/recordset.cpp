@@ -187,7 +187,9 @@ bool Recordset::Seek(const QString& index, const Row& key) {
   if (!info || key.empty() || key.size() > info->fields.size()) {
     throw Error(ErrorCode::NotFound, QString("'%1' has no index '%2'").arg(table->name, index));
   }
-  return Become(FindKey(*info, key, std::nullopt));
+  std::optional<Bookmark> found = FindKey(*info, {key}, std::nullopt);
+  if (!found) found = FindKey(*info, OtherSpellings(connection, *table, *info, key), std::nullopt);
+  return Become(found);
 }
 
 QString Recordset::KeyCondition(const IndexInfo& index, size_t parts) const {
@@ -197,20 +199,14 @@ QString Recordset::KeyCondition(const IndexInfo& index, size_t parts) const {
   return conditions.join(" AND ");
 }
 
-std::optional<Bookmark> Recordset::FindKey(const IndexInfo& index, const Row& key,
+std::optional<Bookmark> Recordset::FindKey(const IndexInfo& index, const std::vector<Row>& spellings,
                                            std::optional<Bookmark> except) const {
-  const QString sql = "SELECT rowid FROM " + QuotedName(table->name) + " WHERE " +
-                      KeyCondition(index, key.size()) + " LIMIT 2";
-  const auto lookUp = [&](const Row& spelling) -> std::optional<Bookmark> {
-    for (const Bookmark bookmark : connection.QueryKeys(sql, spelling)) {
+  for (const Row& key : spellings) {
+    const QString sql = "SELECT rowid FROM " + QuotedName(table->name) + " WHERE " +
+                        KeyCondition(index, key.size()) + " LIMIT 2";
+    for (const Bookmark bookmark : connection.QueryKeys(sql, key)) {
       if (bookmark != except) return bookmark;
     }
-    return std::nullopt;
-  };
-
-  if (const auto found = lookUp(key); found || std::ranges::none_of(key, HasForeignLetter)) return found;
-  for (const Row& spelling : KeySpellings(connection, *table, index, key)) {
-    if (const auto found = lookUp(spelling)) return found;
   }
   return std::nullopt;
 }
@@ -301,8 +297,7 @@ void Recordset::RefuseOtherSpellings(const Changes& changes, bool isNewRow) cons
     for (const int field : index.fields) {
       key.push_back(isChanged(field) ? changes.at(field) : isNewRow ? Value() : (*stored)[field]);
     }
-    if (std::ranges::any_of(key, HasForeignLetter) &&
-        FindKey(index, key, isNewRow ? std::nullopt : current)) {
+    if (FindKey(index, OtherSpellings(connection, *table, index, key), isNewRow ? std::nullopt : current)) {
       throw Error(ErrorCode::DuplicateKey,
                   QString("UNIQUE constraint failed: %1_%2").arg(table->name, index.name));
     }

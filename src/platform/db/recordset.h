@@ -135,7 +135,7 @@ class Recordset : Pinned {
   QString ColumnList() const;
   void RestoreBooleans(Row& row) const;
   QString KeyCondition(const IndexInfo& index, size_t parts) const;
-  std::optional<Bookmark> FindKey(const IndexInfo& index, const Row& key,
+  std::optional<Bookmark> FindKey(const IndexInfo& index, const std::vector<Row>& spellings,
                                   std::optional<Bookmark> except) const;
   std::optional<size_t> Position();
   bool MoveToListed(ptrdiff_t start, int step);

@@ -1,5 +1,7 @@
 #include "platform/db/schema.h"
 
+#include <QStringBuilder>
+
 #include <cfloat>
 #include <cmath>
 
@@ -94,7 +96,7 @@ std::optional<int> FindField(const std::vector<FieldInfo>& fields, QAnyStringVie
 
 QString QuotedName(QString name) {
   // Unlike double quotes, these never make a text of an unknown name.
-  return '`' + name.replace('`', "``") + '`';
+  return u'`' % name.replace(u'`', QLatin1StringView("``")) % u'`';
 }
 
 }  // namespace quorvix

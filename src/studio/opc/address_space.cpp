@@ -62,9 +62,9 @@ class AddressSpace::Browser : public OPCBrowser {
 
 AddressSpace::AddressSpace(ServerFile file) : separator(std::move(file.separator)) {
   items.reserve(std::ssize(file.items));
-  for (auto& [id, parameters] : file.items) {
+  for (const auto& [id, parameters] : file.items) {
     if (items.contains(id)) continue;
-    items.insert(id, std::move(parameters));
+    items.insert(id, parameters);
 
     int branch = 0;
     if (!separator.isEmpty()) {
