@@ -1,5 +1,6 @@
 #include "exchange/csv_import.h"
 
+#include <array>
 #include <unordered_set>
 
 #include "exchange/csv_format.h"
@@ -12,8 +13,13 @@
 namespace quorvix {
 namespace {
 
+/// As a text editor counts lines.
+int ShownNumber(const CSVLine& line) {
+  return line.number + 1;
+}
+
 QString AtLine(const QString& path, const CSVLine& line, const QString& description) {
-  return FilledText(Text::ImportLineFailed, {path, line.number, description});
+  return FilledText(Text::ImportLineFailed, {path, ShownNumber(line), description});
 }
 
 /// Answers a message for each line that it removes.
@@ -22,7 +28,7 @@ QStringList RemoveMalformed(std::vector<CSVLine>& lines, const QString& path, in
   std::erase_if(lines, [&](const CSVLine& line) {
     const std::optional<qsizetype> count = CountCSVFields(line.text);
     if (count == fieldCount) return false;
-    messages << (count ? FilledText(Text::ImportWrongFieldCount, {line.number})
+    messages << (count ? FilledText(Text::ImportWrongFieldCount, {ShownNumber(line)})
                        : AtLine(path, line, GetResourceText(Text::ImportQuoteOpen)));
     return true;
   });
@@ -46,12 +52,68 @@ bool StandsFor(const QString& text, const FieldInfo& field, const Value& value) 
          (value.IsDouble() && ParseNumber(text) == ParseNumber(exported));
 }
 
+bool HasControlCharacter(const QString& text) {
+  return std::ranges::any_of(text,
+                             [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
+/// Refuses what the file's schema lets pass but no item may have: a channel or structure that is not there,
+/// no name, or a control character in the name or the ItemID. It is given the item as the line leaves it.
+class ItemCheck {
+ public:
+  using ValueAt = std::function<Value(int field)>;
+
+  ItemCheck(const Recordset& items, bool namesAreItemIDs)
+      : connection(items.ActiveConnection()),
+        fields(items.Fields()),
+        name(items.FieldIndex(namesAreItemIDs ? "ItemAccess" : "Name")),
+        texts{items.FieldIndex("Name"), items.FieldIndex("ItemAccess")},
+        channel(items.FieldIndex("DeviceID")),
+        structure(items.FieldIndex("StructID")) {}
+
+  void operator()(const ValueAt& valueAt) {
+    if (valueAt(name).ToText().isEmpty()) Refuse(Text::ImportFieldEmpty, name);
+    for (const int text : texts) {
+      if (HasControlCharacter(valueAt(text).ToText())) Refuse(Text::ImportControlCharacter, text);
+    }
+    RequireRow("TpdbDevices", channels, Text::ImportNoSuchChannel, channel, valueAt);
+    if (fields[structure].Accept(valueAt(structure)).ToInt() != 0)
+      RequireRow("TpdbStructDefs", structures, Text::ImportNoSuchStructure, structure, valueAt);
+  }
+
+ private:
+  [[noreturn]] void Refuse(Text text, int field, std::optional<Value> id = {}) const {
+    throw Error(ErrorCode::InvalidArgument,
+                id ? FilledText(text, {fields[field].name, *id}) : FilledText(text, {fields[field].name}));
+  }
+
+  void RequireRow(const QString& table, std::unordered_set<int>& known, Text missing, int field,
+                  const ValueAt& valueAt) {
+    const Value id = fields[field].Accept(valueAt(field));
+    if (known.contains(id.ToInt())) return;
+    if (id.IsNull() || !connection.QueryRow("SELECT 1 FROM " + table + " WHERE ID = ?", {id}))
+      Refuse(missing, field, id);
+    known.insert(id.ToInt());
+  }
+
+  Connection& connection;
+  const std::vector<FieldInfo>& fields;
+  int name;
+  std::array<int, 2> texts;
+  int channel;
+  int structure;
+  std::unordered_set<int> channels;
+  std::unordered_set<int> structures;
+};
+
 /// Writes the fields of lines through `rsOPCItems`, so that branch nodes and index texts follow. An index
 /// text has one owner: an item that is given another TextID gets a copy of that text.
 class ItemWriter : Pinned {
  public:
   ItemWriter(EditorState& state, const std::optional<BookmarkList>& updatableItems)
-      : texts(state.CItemTexts), items(OpenRecordset(state.ADOOPC.rsOPCItems)) {
+      : texts(state.CItemTexts),
+        items(OpenRecordset(state.ADOOPC.rsOPCItems)),
+        check(items, state.switchview == AliasOff) {
     if (updatableItems) updatable.emplace(updatableItems->begin(), updatableItems->end());
   }
   ~ItemWriter() { CloseRecordset(items); }
@@ -66,12 +128,14 @@ class ItemWriter : Pinned {
       const FieldInfo& field = items.Fields()[i];
       if (!StandsFor(row[i], field, items.ValueAt(i))) items.SetAt(i, CSVTextToFieldValue(field, row[i]));
     }
+    check([&](int field) { return items.ValueAt(field); });
     if (const Value given = TextIdOf(items); given.ToInt() != ownText) TakeCopyOfText(given);
     items.Update();
     return true;
   }
 
   void InsertCSVRecord(const QStringList& row) {
+    check([&](int field) { return CSVTextToFieldValue(items.Fields()[field], row[field]); });
     FieldValues values;
     for (int i = 1; i < row.size(); ++i) {
       const FieldInfo& field = items.Fields()[i];
@@ -89,6 +153,7 @@ class ItemWriter : Pinned {
 
   CIndexTexts& texts;
   Recordset& items;
+  ItemCheck check;
   std::optional<std::unordered_set<Bookmark>> updatable;
 };
 

@@ -118,7 +118,7 @@ TEST_F(CSV, ExportsTheChosenScope) {
   ClickNode(MakeGroupKey(DefaultGroup));
   Export(ItemScope::Node);
   EXPECT_THAT(Column(21), ElementsAre("Plant", "Plant", "Plant"));
-  Import(ItemScope::Project, Insert::All, {"line 0", "line 1", "line 2"});
+  Import(ItemScope::Project, Insert::All, {"line 1", "line 2", "line 3"});
   EXPECT_EQ(project.Count("TpdbItems"), 3);
 }
 
@@ -189,9 +189,9 @@ TEST_F(CSV, ImportGivesEachItemItsOwnIndexText) {
 
 TEST_F(CSV, WithoutTheAliasFunctionImportNamesItemsByTheirItemIDs) {
   project.SwitchAliasOff();
-  Write({Line(first, "a"), Line(0, "d").replace(";x;", ";Pump.y;")});
+  Write({Line(first, "a"), Line(0, "d").replace(";x;", ";Pump.y;"), Line(0, "e").replace(";x;", ";;")});
   Start();
-  Import(ItemScope::Project, Insert::New);
+  Import(ItemScope::Project, Insert::New, {"items.csv, line 3: 'ItemAccess' is empty"});
   EXPECT_THAT(project.ItemNames(channel), ElementsAre("x", "b", "Tank.c", "Pump.y"));
 }
 
@@ -202,16 +202,50 @@ TEST_F(CSV, ImportNamesTheLinesThatItCannotTake) {
   Write(
       {Line(0, "d") + ";", "", Line(0, "\"e"), Line(0, "Pump.f"), Line(0, "g"), Line(0, "A"), Line(0, "h")});
   Import(ItemScope::Project, Insert::All,
-         {"line 0", "line 2: A quote", "items.csv, line 5: Name already in use"});
+         {"line 1", "line 3: A quote", "items.csv, line 6: Name already in use"});
   EXPECT_THAT(project.ItemNames(channel), ElementsAre("a", "b", "Tank.c", "Pump.f", "g"));
   EXPECT_THAT(Items().Texts("Name"), ElementsAre("a", "b", "g"));
 
   Write({Line("1 OR 1=1", "i"), Line(first, "j")});
-  Import(ItemScope::Project, Insert::None, {"line 0: The ID"});
+  Import(ItemScope::Project, Insert::None, {"line 1: The ID"});
   EXPECT_THAT(Items().Texts("Name"), ElementsAre("j", "b", "g"));
 
   Write(QStringList(1000, "no;item"));
-  Import(ItemScope::Project, Insert::All, NumberedNames("line %1", 11));
+  Import(ItemScope::Project, Insert::All, NumberedNames("line %1", 12).mid(1));
+}
+
+TEST_F(CSV, ImportRefusesALineThatNamesNoChannelOrStructureOrHoldsNoFitName) {
+  enum Field { DeviceID = 1, ItemAccess = 3, StructID = 6 };
+  const auto line = [this](const Value& id, const QString& name, const std::map<Field, QString>& fields) {
+    QStringList parts = Line(id, name).split(';');
+    for (const auto& [field, text] : fields) parts[field] = text;
+    return parts.join(';');
+  };
+  const QString structure = QString::number(project.AddStructure("Motor"));
+  const QStringList untouched{"a", "b", "Tank.c"};
+  const struct {
+    QString refused;
+    Insert insert;
+    QString message;
+  } cases[] = {
+      {line(0, "d", {{DeviceID, "99"}}), Insert::All, "line 2: 'DeviceID' is 99, but no channel"},
+      {line(first, "a", {{DeviceID, "99"}}), Insert::New, "line 2: 'DeviceID' is 99, but no channel"},
+      {line(0, "d", {{StructID, "77"}}), Insert::All, "line 2: 'StructID' is 77, but no structure"},
+      {line(0, "", {}), Insert::All, "line 2: 'Name' is empty"},
+      {line(0, QString("d") + QChar(0) + "e", {}), Insert::All, "line 2: 'Name' holds a control character"},
+      {line(0, "d", {{ItemAccess, "x\ty"}}), Insert::All, "line 2: 'ItemAccess' holds a control character"},
+  };
+  for (const auto& [refused, insert, message] : cases) {
+    SCOPED_TRACE(message);
+    Write({line(0, "before", {{StructID, structure}}), refused, line(0, "after", {})});
+    Start();
+    Import(ItemScope::Project, insert, {message});
+    const QStringList written = insert == Insert::All ? untouched + QStringList{"before"} : untouched;
+    EXPECT_EQ(project.ItemNames(channel), written);
+    EXPECT_EQ(project.Count("TpdbItems"), written.size());
+    Stop();
+    project.Execute("DELETE FROM TpdbItems WHERE Name = 'before'");
+  }
 }
 
 TEST_F(CSV, ImportWithoutAFileCanOnlyBeCancelled) {
