@@ -139,9 +139,7 @@ void ChannelCommands::Browse() {
   }
   if (!(*channel)["Enabled"].ToBool() && !ConfirmBrowsingDisabled()) return;
 
-  if (ShowBrowseItemsDialog(window, &window)) {
-    if (Recordset* browsed = FindChannel()) browsed->Update({{"IsBrowsed", true}});
-  }
+  ShowBrowseItemsDialog(window, &window);  // which marks the channel as browsed when it writes back
   window.tdbI.Requery();
 }
 

@@ -3,6 +3,7 @@
 #include "model/editor_state.h"
 #include "model/node_key.h"
 #include "model/record_operations.h"
+#include "model/recordset_services.h"
 #include "platform/db/transaction.h"
 #include "services/texts.h"
 
@@ -31,13 +32,25 @@ class WriteBack {
   WriteBack(EditorState& state, OPCItemBrowser& browser, int channelId)
       : state(state), browser(browser), channelId(channelId) {}
 
+  /// The questions come first, so that the items and the channel's mark land in one transaction. A refused
+  /// item ends the write-back: the items before it stay, and the channel is not marked.
   void Run(const AskAboutItem& ask) {
     browser.StopBrowse();
-    ShownParent(state, ChannelPrefix, "TpdbDevices");  // another program may have deleted it meanwhile
-    rows.Open();
-    RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add);
-    RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);
-    RunPhase(Text::BrowseUpdateInconsistent, Agreed(browser.InconsistentItems(), ask), &WriteBack::Update);
+    const BrowsedItems agreed = Agreed(browser.InconsistentItems(), ask);
+
+    Transaction writeBack(state.ADOOPC.OPCVars);
+    try {
+      ShownParent(state, ChannelPrefix, "TpdbDevices");  // another program may have deleted it meanwhile
+      rows.Open();
+      RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add);
+      RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);
+      RunPhase(Text::BrowseUpdateInconsistent, agreed, &WriteBack::Update);
+    } catch (const Error&) {
+      writeBack.Commit();
+      throw;
+    }
+    MarkAsBrowsed();
+    writeBack.Commit();
   }
 
  private:
@@ -66,6 +79,12 @@ class WriteBack {
       throw Error(ErrorCode::RowDeleted, FilledText(Text::ObjectDeleted, {NameOf(item)}));
     }
     rows.Update(ValuesOf(item));
+  }
+
+  /// Its server can no longer be changed in its dialog.
+  void MarkAsBrowsed() {
+    Recordset& channels = OpenRecordset(state.ADOOPC.rsOPCDevices);
+    if (channels.MoveTo(channelId)) channels.Update({{QStringLiteral("IsBrowsed"), true}});
   }
 
   BrowsedItems Agreed(const BrowsedItems& items, const AskAboutItem& ask) const {

@@ -16,8 +16,9 @@ using AskAboutItem = std::function<UpdateAnswer(const QString& name)>;
 bool InitItemBrowser(EditorState& state, OPCItemBrowser& browser);
 
 /// Adds the browser's new items to the channel shown, deletes the unchecked ones and updates those differing
-/// ones that the user agrees to: three runs of writes, with the questions before the third. A refused item
-/// ends the write-back with its failure. The channel's node is rebuilt in either case.
+/// ones that the user agrees to, after all the questions; then marks the channel as browsed, in the same
+/// transaction. A refused item ends the write-back with its failure, and leaves the channel unmarked. The
+/// channel's node is rebuilt in either case.
 void WriteBackBrowsedItems(EditorState& state, OPCItemBrowser& browser, const AskAboutItem& ask);
 
 }  // namespace quorvix

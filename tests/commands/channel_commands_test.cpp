@@ -147,6 +147,25 @@ TEST_F(ChannelCommandsTest, ANewChannelTakesItsItemsFromASampleServer) {
   Choose(channel, "mnuDeviceHelperItemsBrowse");
 }
 
+TEST_F(ChannelCommandsTest, ABrowsedChannelIsMarkedTogetherWithItsNewItems) {
+  const int channel = AddChannel("Line", 0, "Brenntal.BoilerHouse.1");
+  project.Refuse("UPDATE OF IsBrowsed ON TpdbDevices");
+  Start();
+  const auto browse = [&](const std::optional<Text> failure) {
+    ExpectDialog<FBrowseItemsOCX>([](FBrowseItemsOCX& dialog) { ToggleServerRow(dialog, "Boiler1/Burner"); });
+    if (failure) script.ExpectMessage(GetResourceText(*failure));
+    Choose(channel, "mnuDeviceHelperItemsBrowse");
+  };
+  browse(Text::BrowseWriteBackFailed);
+  EXPECT_EQ(project.Count("TpdbItems WHERE DeviceID = ?", {channel}), 0);
+  EXPECT_EQ(Fields(channel, "IsBrowsed"), "0");
+
+  project.Execute("DROP TRIGGER refusal1");
+  browse(std::nullopt);
+  EXPECT_EQ(project.Count("TpdbItems WHERE DeviceID = ?", {channel}), 3);
+  EXPECT_EQ(Fields(channel, "IsBrowsed"), "-1");
+}
+
 TEST_F(ChannelCommandsTest, ANewChannelRefusesATakenNameAndGoesWhenCancelled) {
   project.AddChannel("Ch1");
   Start();

@@ -135,6 +135,7 @@ TEST_F(BrowseDialog, ARefusedItemEndsTheWriteBackAndTheTreeShowsWhatWasWritten) 
   script.ExpectMessage(GetResourceText(Text::BrowseWriteBackFailed));
   EXPECT_FALSE(Browse());
   EXPECT_THAT(project.ItemNames(channel), ElementsAre("Tank.Curve"));
+  EXPECT_EQ(project.Get("SELECT IsBrowsed FROM TpdbDevices WHERE ID = ?", {channel}), Value(0));
 }
 
 TEST_F(BrowseDialog, DoesNotOpenWithoutItsChannelOrServer) {
