@@ -19,12 +19,33 @@ void OpenChildren(DataGrid& grid, const QString& parentKey, const QString& order
   grid.ReBind();
 }
 
+QString SqlLiteral(const Value& value) {
+  return value.Visit(Overloaded{
+      [](std::monostate) { return QStringLiteral("NULL"); },
+      [](bool flag) { return QString::number(flag ? -1 : 0); },
+      [](qint64 number) { return QString::number(number); },
+      [](double number) { return QString::number(number, 'g', 17); },
+      [](const QString& text) { return '\'' + QString(text).replace('\'', "''") + '\''; },
+  });
+}
+
+/// With its values in place of the placeholders; empty if nothing of it was built.
 QString QueryText(const Source& source) {
+  if (source.table.isEmpty()) return {};
   QStringList parts{"SELECT * FROM " + source.table};
   if (!source.join.isEmpty()) parts << source.join;
   if (!source.where.isEmpty()) parts << "WHERE " + source.where;
   if (!source.orderBy.isEmpty()) parts << "ORDER BY " + source.orderBy;
-  return parts.join(' ');
+  QString text = parts.join(' ');
+  qsizetype place = 0;  // behind the values filled in, which may hold a question mark themselves
+  for (const Value& parameter : source.parameters) {
+    place = text.indexOf('?', place);
+    if (place < 0) break;
+    const QString literal = SqlLiteral(parameter);
+    text.replace(place, 1, literal);
+    place += literal.size();
+  }
+  return text;
 }
 
 void FormatItemGrid(DataGrid& grid, const QString& key) {
@@ -50,17 +71,17 @@ void RebindRecord(frmtabgridOPC& window) {
   if (!NodeListsItems(window.PID)) return;
 
   Recordset& items = window.ADOOPC.rstabOPCItems;
+  Source query;
   try {
     FormatItemGrid(window.tdbI, window.PID);
-    OpenItemList(window, window.PID, window.tdbI.Tag);
+    OpenItemList(window, window.PID, window.tdbI.Tag, query);
     window.tdbI.ReBind();
   } catch (const Error& error) {
     CloseRecordset(items);
     window.tdbI.ReBind();
-    ShowMessageBox(
-        QString("%1 Number: %2\nSQL-String: %3")
-            .arg(error.Description(), QString::number(error.Number()), QueryText(items.GetSource())),
-        {.title = "RebindRecord"});
+    ShowMessageBox(QString("%1 Number: %2\nSQL-String: %3")
+                       .arg(error.Description(), QString::number(error.Number()), QueryText(query)),
+                   {.title = "RebindRecord"});
   }
 }
 

@@ -47,12 +47,20 @@ Source ChannelItems(const EditorState& state, const QString& nodeKey) {
 
 /// Empty if the key names no column that the list can be sorted by.
 QString SortClause(Connection& connection, const Source& source, const QString& sortKey) {
+  if (sortKey.isEmpty()) return {};
   if (sortKey == GetResourceText(Text::ItemColumnDataType)) return "TpdbItems.DataType, TpdbItems.StructID";
   if (sortKey == DeviceNameField) return source.join.isEmpty() ? "" : "TpdbDevices.Name";
 
   const auto items = connection.Table(ItemTable);
   const std::optional<int> field = FindField(items->fields, sortKey);
   return field ? "TpdbItems." + QuotedName(items->fields[*field].name) : QString();
+}
+
+/// Reading the schema for the sort key can fail: the source is then the list without its order.
+void BuildListedItems(EditorState& state, const QString& nodeKey, const QString& sortKey, Source& source) {
+  source = GetNodeKeyPrefix(nodeKey) == GroupPrefix ? GroupItems(nodeKey) : ChannelItems(state, nodeKey);
+  if (const QString order = SortClause(state.ADOOPC.OPCVars, source, sortKey); !order.isEmpty())
+    source.orderBy = order;
 }
 
 }  // namespace
@@ -63,10 +71,8 @@ bool NodeListsItems(const QString& nodeKey) {
 }
 
 Source ListedItems(EditorState& state, const QString& nodeKey, const QString& sortKey) {
-  Source source =
-      GetNodeKeyPrefix(nodeKey) == GroupPrefix ? GroupItems(nodeKey) : ChannelItems(state, nodeKey);
-  if (const QString order = SortClause(state.ADOOPC.OPCVars, source, sortKey); !order.isEmpty())
-    source.orderBy = order;
+  Source source;
+  BuildListedItems(state, nodeKey, sortKey, source);
   return source;
 }
 
@@ -87,9 +93,15 @@ Source ItemsBelowNode(const EditorState& state, const QString& nodeKey) {
 }
 
 void OpenItemList(EditorState& state, const QString& nodeKey, const QString& sortKey) {
+  Source query;
+  OpenItemList(state, nodeKey, sortKey, query);
+}
+
+void OpenItemList(EditorState& state, const QString& nodeKey, const QString& sortKey, Source& query) {
   Recordset& items = state.ADOOPC.rstabOPCItems;
   CloseRecordset(items);
-  items.Open(ListedItems(state, nodeKey, sortKey));
+  BuildListedItems(state, nodeKey, sortKey, query);
+  items.Open(query);
   items.MoveFirst();
 }
 

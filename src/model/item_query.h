@@ -22,5 +22,7 @@ Source ItemsBelowNode(const EditorState& state, const QString& nodeKey);
 
 /// Re-opens `rstabOPCItems` on ListedItems and moves to the first row. A pending change is dropped.
 void OpenItemList(EditorState& state, const QString& nodeKey, const QString& sortKey = {});
+/// The same; when a failure ends it, the query holds what had been built of it.
+void OpenItemList(EditorState& state, const QString& nodeKey, const QString& sortKey, Source& query);
 
 }  // namespace quorvix

@@ -149,6 +149,18 @@ TEST_F(SharedFile, AListThatALockKeptFromBeingReadIsEmptyUntilTheNextCommand) {
   EXPECT_EQ(Window().tdbS.RowCount(), 3);
 }
 
+TEST_F(SharedFile, AnItemListThatALockKeptFromBeingReadIsReportedWithItsOwnQuery) {
+  ClickNode(ChannelKey(1));
+  project.db.ExecuteScript("BEGIN EXCLUSIVE");
+  ClickNode(MakeGroupKey(DefaultGroup));
+  project.db.ExecuteScript("COMMIT");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].section("SQL-String: ", 1).toStdString(),
+              testing::AllOf(testing::HasSubstr("TpdbConnections.GroupID = 1"),
+                             testing::Not(testing::HasSubstr("?"))));
+  EXPECT_EQ(Window().tdbI.RowCount(), 0);
+}
+
 TEST_F(SharedFile, AFileThatStaysUnreadableIsNotReportedAtEveryActivation) {
   ClickNode(ChannelKey(1));
   project.Execute("ALTER TABLE TpdbItems RENAME TO Away");
