@@ -88,7 +88,14 @@ void ChannelCommands::mnuDeviceFunc(DeviceCommand command) {
 void ChannelCommands::New(ChannelKind kind) {
   window.Tree().SelectTreeNode(AddChannel(window, kind));
   window.FollowTree();
-  if (!Edit() && window.mConnect) Delete();  // the host may have closed the editor under the dialog
+  const int channelId = GetIDFromNodeKey(window.PID);
+  try {
+    if (!Edit() && window.mConnect) Delete();  // the host may have closed the editor under the dialog
+  } catch (const Error&) {
+    // A channel that could not be deleted stays, and its nodes are captioned as those of any other.
+    if (window.mConnect) IgnoreFailure([&] { window.mConnect->RefreshDeviceNode(channelId); });
+    throw;
+  }
 }
 
 bool ChannelCommands::Edit() {

@@ -22,7 +22,7 @@ QString AddChannel(EditorState& state, ChannelKind kind) {
   Recordset& channels = state.ADOOPC.rsOPCDevices;
   const auto names = [](int attempt) { return QString("Ch%1").arg(attempt + 1); };
   AddNamedRecord(channels, names, {{"BlobMode", static_cast<int>(kind)}});
-  return AddChannelNode(state, channels);
+  return AddChannelNode(state, channels, ChannelCaption::Name);
 }
 
 void DeleteChannel(EditorState& state, const QString& channelKey) {

@@ -52,10 +52,10 @@ QString FindChannelNode(const HostTree& tree, int channelId) {
   return key == keys.end() ? QString() : *key;
 }
 
-QString AddChannelNode(EditorState& state, const Recordset& channel) {
+QString AddChannelNode(EditorState& state, const Recordset& channel, ChannelCaption caption) {
   HostTree& tree = state.Tree();
   QString key = ChannelKeyOf(channel);
-  const QString text = ChannelTextOf(channel);
+  const QString text = caption == ChannelCaption::Name ? channel["Name"].ToText() : ChannelTextOf(channel);
   const BranchCounts branches = CountBranches(state, key);
 
   AddNode(tree, ChannelsKey, key, text);

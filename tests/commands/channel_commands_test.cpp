@@ -172,6 +172,9 @@ TEST_F(ChannelCommandsTest, ANewChannelRefusesATakenNameAndGoesWhenCancelled) {
   project.AddChannel("ch2");
   script.Expect<FServerDevice>([&](FServerDevice& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Properties: Ch3");
+    const int id = GetIDFromNodeKey(Window().PID);
+    for (const QString& key : {ChannelKey(id), MakeGroupChannelKey(DefaultGroup, id)})
+      EXPECT_EQ(Tree().GetTreeNodeInfo(key).Text, "Ch3") << key;
     Type("CH1");
     script.ExpectMessage(GetResourceText(Text::NameInUse));
     Press(Qt::Key_Return);
@@ -180,6 +183,13 @@ TEST_F(ChannelCommandsTest, ANewChannelRefusesATakenNameAndGoesWhenCancelled) {
   });
   ChooseFromNodeMenu(ChannelsKey, "mnuDeviceNew");
   EXPECT_THAT(project.Rows("SELECT Name FROM TpdbDevices WHERE ID > 0"), ElementsAre("Ch1"));
+
+  // One that cannot be deleted stays, captioned as the tree shows any other.
+  project.Refuse("DELETE ON TpdbDevices");
+  script.Expect<FServerDevice>([](FServerDevice&) { Press(Qt::Key_Escape); });
+  script.ExpectMessage("refused");
+  ChooseFromNodeMenu(ChannelsKey, "mnuDeviceNew");
+  EXPECT_EQ(Tree().GetTreeNodeInfo(Window().PID).Text, "Ch2: ");
 }
 
 TEST_F(ChannelCommandsTest, TheOptionsOfAByteStreamCountOnlyForThatKind) {
