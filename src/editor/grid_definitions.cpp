@@ -69,7 +69,10 @@ void ArrangeItemGrid(DataGrid& grid, bool aliases) {
   grid.Splits(0).ShowColumn(itemId, !aliases);
   grid.Splits(1).ShowColumn(itemId, aliases);
   if (aliases) grid.Splits(1).SetOrder(itemId, 0);
+  // The channel leads without pushing the alias on, whose position the settings keep.
+  const int namePosition = std::max(grid.Splits(0).Order(name), 1);
   grid.Splits(0).SetOrder(channel, 0);
+  grid.Splits(0).SetOrder(name, namePosition);
   grid.Splits(0).SetWidth(channel, grid.Splits(0).Width(name) / 2);
 }
 

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QScrollBar>
 
+#include "platform/core/files.h"
 #include "platform/sdk/editors_message.h"
 #include "platform/sdk/project_config.h"
 #include "services/rights.h"
@@ -174,6 +175,21 @@ TEST_F(ConnectTest, TheLayoutIsBackAfterARestart) {
   Stop();
   EXPECT_EQ(Settings().ReadIniValue("frmOPCEditor", "SaveOnExit"), "False");
   EXPECT_EQ(Settings().ReadIniValue("frmOPCEditor", "Me.WindowState"), "0");
+}
+
+TEST_F(ConnectTest, StartingAndClosingAgainChangesNoSetting) {
+  const QString path = project.Folder() + "/QXEditors.ini";
+  Start();
+  ClickNode(MakeGroupKey(DefaultGroup));
+  Stop();
+  const QString saved = QString::fromUtf8(ReadFile(path));
+  for (int i = 0; i < 3; ++i) {
+    Start();
+    ClickNode(MakeGroupKey(DefaultGroup));
+    EXPECT_THAT(Captions(Window().tdbI).mid(0, 2), ElementsAre("Kanal", "Alias"));
+    Stop();
+    EXPECT_EQ(QString::fromUtf8(ReadFile(path)), saved) << "after start " << i + 2;
+  }
 }
 
 TEST_F(ConnectTest, MenusFollowTheNodeAndTheRights) {
