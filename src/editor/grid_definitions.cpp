@@ -53,7 +53,7 @@ void Arrange(frmtabgridOPC& window, DataGrid& grid, Recordset& rs, std::vector<G
   }
   window.inits.SetInitToControl(settingsKey);
   // The default widths know neither language nor font; those of a saved layout are the user's.
-  if (!window.inits.IsInFile(orderKey)) grid.ScrollingSplit().WidenToCaptions();
+  if (!window.inits.IsInFile(orderKey)) grid.WidenToContents();
   SetColumnOrder(orderKey, grid, window.inits);
   grid.SetDataSource(&rs);
 }

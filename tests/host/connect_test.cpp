@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QScrollBar>
 
@@ -175,6 +177,27 @@ TEST_F(ConnectTest, TheLayoutIsBackAfterARestart) {
   Stop();
   EXPECT_EQ(Settings().ReadIniValue("frmOPCEditor", "SaveOnExit"), "False");
   EXPECT_EQ(Settings().ReadIniValue("frmOPCEditor", "Me.WindowState"), "0");
+}
+
+TEST_F(ConnectTest, WithoutASavedLayoutCaptionsAndListedValuesFitInEitherLanguage) {
+  for (const int language : {LcidGerman, LcidEnglish}) {
+    Start(language);
+    ClickNode(ChannelKey(plant));
+    DataGrid& grid = Window().tdbI;
+    GridSplit& split = grid.Splits(1);
+    for (const Text caption : {Text::ItemColumnSimulationFunction, Text::ItemColumnSimulationParameters}) {
+      const int column = grid.ColumnIndex(GetResourceText(caption));
+      split.SetVisible(column, true);
+      const int button = split.verticalHeader()->defaultSectionSize();
+      const QModelIndex cell = split.model()->index(0, column);
+      const int room = std::max(split.horizontalHeader()->sectionSizeHint(column),
+                                split.sizeHintForIndex(cell).width() + button);
+      EXPECT_LE(room, split.columnWidth(column))
+          << grid.Column(column).Caption << " / " << cell.data().toString();
+    }
+    Stop();
+    QFile::remove(project.Folder() + "/QXEditors.ini");
+  }
 }
 
 TEST_F(ConnectTest, StartingAndClosingAgainChangesNoSetting) {

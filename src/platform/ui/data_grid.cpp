@@ -191,6 +191,14 @@ int DataGrid::ColumnIndex(const QString& key) const {
   throw Error(ErrorCode::MissingField, QString("The grid has no column '%1'").arg(key));
 }
 
+void DataGrid::WidenToContents() {
+  for (int column = 0; column < ColumnCount(); ++column) {
+    QStringList texts;
+    for (const ValueItem& item : columns[column].ValueItems.items) texts << item.display;
+    ScrollingSplit().WidenToFit(column, texts, columns[column].HasButton());
+  }
+}
+
 std::vector<int> DataGrid::VisibleColumns() const {
   std::vector<int> visible;
   for (const GridSplit* split : splits)

@@ -89,6 +89,9 @@ class DataGrid : public QFrame, public GridEvents {
   GridSplit& ScrollingSplit() const { return *splits.back(); }
   /// Of all splits, from left to right.
   std::vector<int> VisibleColumns() const;
+  /// Widens the columns of the scrolling split, hidden ones too, so that their captions and the texts of
+  /// their value lists fit.
+  void WidenToContents();
 
   /// The recordset must outlive the binding, which null ends. A closed one shows no rows.
   void SetDataSource(Recordset* recordset);

@@ -61,6 +61,13 @@ class CellPainter : public QStyledItemDelegate {
   }
 };
 
+/// Tells what a caption asks for also while its column is hidden, when the header's size hint is 0.
+class CaptionHeader : public QHeaderView {
+ public:
+  explicit CaptionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+  using QHeaderView::sectionSizeFromContents;
+};
+
 class QuickTips : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -74,6 +81,7 @@ class QuickTips : public QProxyStyle {
 }  // namespace
 
 GridSplit::GridSplit(QAbstractItemModel& model, QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new CaptionHeader(this));
   setModel(&model);
   setItemDelegate(new CellPainter(this));
   setFrameShape(NoFrame);
@@ -166,11 +174,17 @@ int GridSplit::PreferredWidth() const {
   return pixels;
 }
 
-void GridSplit::WidenToCaptions() {
-  for (const int column : VisibleColumns()) {
-    const int caption = horizontalHeader()->sectionSizeHint(column);
-    if (PixelsFromTwips(Width(column)) < caption) SetWidth(column, caption * TwipsPerPixel);
+void GridSplit::WidenToFit(int column, const QStringList& texts, bool button) {
+  int pixels = static_cast<const CaptionHeader*>(horizontalHeader())->sectionSizeFromContents(column).width();
+  QStyleOptionViewItem cell;
+  initViewItemOption(&cell);
+  cell.features |= QStyleOptionViewItem::HasDisplay;
+  for (const QString& text : texts) {
+    cell.text = text;
+    const int room = style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, this).width();
+    pixels = std::max(pixels, room + (button ? verticalHeader()->defaultSectionSize() : 0));
   }
+  if (PixelsFromTwips(Width(column)) < pixels) SetWidth(column, pixels * TwipsPerPixel);
 }
 
 void GridSplit::KeepShownWidths() {

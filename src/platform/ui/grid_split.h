@@ -40,7 +40,9 @@ class GridSplit : public QTableView {
   std::vector<int> VisibleColumns() const;
   /// The pixels that the row selectors and the visible columns ask for.
   int PreferredWidth() const;
-  void WidenToCaptions();
+  /// Widens a column, shown or hidden, until its caption fits, and each of the texts in a cell that also
+  /// shows a button where the column has one.
+  void WidenToFit(int column, const QStringList& texts, bool button);
   /// Makes the widths on screen those of the columns.
   void KeepShownWidths();
 
