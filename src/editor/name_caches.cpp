@@ -1,6 +1,7 @@
 #include "editor/name_caches.h"
 
 #include "platform/db/recordset.h"
+#include "services/texts.h"
 
 namespace quorvix {
 
@@ -31,8 +32,7 @@ bool NameCaches::AddNameInGroup(const QString& name, NameGroup group) {
 }
 
 void NameCaches::DeleteNameInGroup(const QString& name, NameGroup group) {
-  if (caches[group].erase(name) == 0)
-    throw Error(ErrorCode::NotFound, QString("There is no name '%1'").arg(name));
+  if (caches[group].erase(name) == 0) throw Error(ErrorCode::NotFound, FilledText(Text::NoSuchName, {name}));
 }
 
 }  // namespace quorvix

@@ -108,8 +108,7 @@ CBrowseItem CBrowseItems::GetItemInfo(const QString& leaf) {
 
 void CBrowseItems::Add(CBrowseItem item) {
   CBrowseItem*& entry = itemsByFoldedId[item.ItemAccess.toCaseFolded()];
-  if (entry)
-    throw Error(ErrorCode::KeyInUse, QString("The ItemID '%1' is already in the list").arg(item.ItemAccess));
+  if (entry) throw Error(ErrorCode::KeyInUse, FilledText(Text::ItemIdListed, {item.ItemAccess}));
   entry = &items.emplace_back(std::move(item));
 }
 

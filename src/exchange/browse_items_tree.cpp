@@ -64,7 +64,7 @@ void CBrowseItems::BuildFlatTree(BrowseTreeView& tvw) {
 }
 
 std::unique_ptr<BrowseNode> CBrowseItems::StartTree() {
-  if (!browser) throw Error(ErrorCode::ObjectGone, "No OPC server is connected");
+  if (!browser) throw Error(ErrorCode::ObjectGone, GetResourceText(Text::NoServerConnected));
   browser->MoveToRoot();  // a walk that failed has left it anywhere
   for (CBrowseItem& item : items) item.KeyInTreeView.clear();
   return std::make_unique<BrowseNode>(RootNodeKey, progId);

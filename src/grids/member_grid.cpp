@@ -28,7 +28,7 @@ double RoundToTenths(double number) {
 double ReadOrderNumber(QString text, int dataType) {
   if (dataType != DataTypeCode::Bit) return std::trunc(LeadingNumber(text.replace('.', ',')));
   if (const std::optional<double> number = ParseNumber(text)) return RoundToTenths(*number);
-  throw Error(ErrorCode::TypeMismatch, QString("'%1' is no order number").arg(text));
+  throw Error(ErrorCode::TypeMismatch, FilledText(Text::NoOrderNumber, {text}));
 }
 
 void ChangeType(Recordset& member, int listValue) {

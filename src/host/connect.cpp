@@ -25,8 +25,7 @@ bool IsAdmitted(const QString& projectName) {
       ProjectConfig::OpenProject(projectName)
           .ReadConfigValue("VAZUREditor", "ExternalAuthorizationLevel", QString::number(FullLevel));
   const std::optional<double> number = ParseNumber(level);
-  if (!number)
-    throw Error(ErrorCode::TypeMismatch, QString("The authorization level '%1' is no number").arg(level));
+  if (!number) throw Error(ErrorCode::TypeMismatch, FilledText(Text::LevelIsNoNumber, {level}));
   return *number == FullLevel;
 }
 
@@ -76,7 +75,7 @@ void Connect::InitTreeView() {
 }
 
 HostTree& Connect::HostTreeObject() {
-  if (!hostTree) throw Error(ErrorCode::ObjectGone, "The host has closed the editor");
+  if (!hostTree) throw Error(ErrorCode::ObjectGone, GetResourceText(Text::EditorClosedByHost));
   return *hostTree;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/editor_state.h"
 #include "platform/db/transaction.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -14,12 +15,12 @@ constexpr auto ItemAccessIndex = "UniqueItemAccess";
 /// The unique index takes Kühler and KÜHLER for two ItemIDs; as names they would be one.
 void RefuseItemIdsThatDifferInCase(Connection& connection) {
   std::set<std::pair<int, QString>> seen;
-  connection.Query(
-      "SELECT DeviceID, ItemAccess FROM TpdbItems WHERE ItemAccess GLOB '*[^ -~]*'", {}, [&](const Row& row) {
-        const QString itemId = row[1].ToText();
-        if (seen.emplace(row[0].ToInt(), itemId.toCaseFolded()).second) return;
-        throw Error(ErrorCode::DuplicateKey, QString("Two items have the ItemID '%1'").arg(itemId));
-      });
+  connection.Query("SELECT DeviceID, ItemAccess FROM TpdbItems WHERE ItemAccess GLOB '*[^ -~]*'", {},
+                   [&](const Row& row) {
+                     const QString itemId = row[1].ToText();
+                     if (seen.emplace(row[0].ToInt(), itemId.toCaseFolded()).second) return;
+                     throw Error(ErrorCode::DuplicateKey, FilledText(Text::TwoItemsWithItemId, {itemId}));
+                   });
 }
 
 void ResetItemNamesToItemAccess(EditorState& state) {

@@ -2,6 +2,7 @@
 
 #include "model/alias_function.h"
 #include "model/recordset_services.h"
+#include "services/texts.h"
 
 namespace quorvix {
 
@@ -24,7 +25,7 @@ void EditorState::OpenDatabase(const QString& path) {
 }
 
 HostTree& EditorState::Tree() const {
-  if (!mConnect) throw Error(ErrorCode::ObjectGone, "The host has closed the editor");
+  if (!mConnect) throw Error(ErrorCode::ObjectGone, GetResourceText(Text::EditorClosedByHost));
   return mConnect->HostTreeObject();
 }
 

@@ -63,7 +63,7 @@ void CDBLanguages::Init(Recordset& rsIdxTxt, Recordset& rsTLanguages) {
   const std::vector<FieldInfo>& columns = OpenRecordset(rsIdxTxt).Fields();
   OpenRecordset(rsTLanguages).ForEach([&] {
     const int lcid = rsTLanguages["LCID"].ToInt();
-    if (Item(lcid)) throw Error(ErrorCode::KeyInUse, QString("The language %1 is listed twice").arg(lcid));
+    if (Item(lcid)) throw Error(ErrorCode::KeyInUse, FilledText(Text::LanguageListedTwice, {lcid}));
 
     const QString column = LanguageColumn(lcid);
     languages.push_back({.LCID = lcid,

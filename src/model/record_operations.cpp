@@ -63,7 +63,7 @@ int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& 
   const int id = GetIDFromNodeKey(state.PID);
   if (GetNodeKeyPrefix(state.PID) != keyPrefix ||
       !state.ADOOPC.OPCVars.QueryRow("SELECT 1 FROM " + table + " WHERE ID = ?", {id})) {
-    throw Error(ErrorCode::NotFound, QString("The node shown has no record in '%1'").arg(table));
+    throw Error(ErrorCode::NotFound, FilledText(Text::NodeWithoutRecord, {table}));
   }
   return id;
 }

@@ -1,5 +1,7 @@
 #include "model/recordset_services.h"
 
+#include "services/texts.h"
+
 namespace quorvix {
 
 Recordset& OpenRecordset(Recordset& recordset) {
@@ -53,7 +55,7 @@ std::map<QString, Value, IgnoreCase> SelectRecordsWhere(Connection& connection, 
   std::map<QString, Value, IgnoreCase> records;
   connection.Query(sql, parameters, [&](const Row& row) {
     if (!records.emplace(row[0].ToText(), row[1]).second) {
-      throw Error(ErrorCode::KeyInUse, QString("'%1' occurs twice in '%2'").arg(row[0].ToText(), table));
+      throw Error(ErrorCode::KeyInUse, FilledText(Text::OccursTwice, {row[0].ToText(), table}));
     }
   });
   return records;

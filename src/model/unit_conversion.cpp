@@ -8,10 +8,6 @@
 namespace quorvix {
 namespace {
 
-[[noreturn]] void FailOverflow() {
-  throw Error(ErrorCode::Overflow, "Overflow");
-}
-
 double Finite(double number) {
   if (!std::isfinite(number)) FailOverflow();
   return number;

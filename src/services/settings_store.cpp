@@ -5,6 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/core/numbers.h"
 #include "platform/sdk/ini_file.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -35,7 +36,7 @@ bool IsBelow(const QString& key, const QString& name) {
 }
 
 [[noreturn]] void FailNoSetting(const QString& key) {
-  throw Error(ErrorCode::NotFound, QString("There is no setting '%1'").arg(key));
+  throw Error(ErrorCode::NotFound, FilledText(Text::NoSuchSetting, {key}));
 }
 
 auto Find(auto& items, const QString& key) {
@@ -48,8 +49,7 @@ auto Find(auto& items, const QString& key) {
 void CInit::LoadDefaultInit(const QString& Name) {
   const IniFile defaults(":/editor/" + Name + ".ini");
   const QStringList keys = defaults.GetIniKeys(Name);
-  if (keys.isEmpty())
-    throw Error(ErrorCode::NotFound, QString("There are no default settings '%1'").arg(Name));
+  if (keys.isEmpty()) throw Error(ErrorCode::NotFound, FilledText(Text::NoDefaultSettings, {Name}));
 
   section = Name;
   for (const QString& key : keys) WriteAValueToCInits(key, TextToValue(defaults.ReadIniValue(Name, key)));

@@ -16,6 +16,7 @@ QString InLanguage(const QString& german, const QString& english) {
 void InitResources() {
   const int installed = Registry::InstalledLanguage();
   if (installed == LcidGerman || installed == LcidEnglish) language = installed;
+  SetUserLanguage(installed);  // for what the platform says itself
 }
 
 int ResourceLanguage() {

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/sdk/add_in.h"
+#include "platform/sdk/registry.h"
 #include "platform/ui/event_entry.h"
 #include "studio/command_line.h"
 #include "studio/installation.h"
@@ -49,6 +50,7 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
 
   CatchTerminationSignals();
   SetUpInstallation(line.language);
+  SetUserLanguage(Registry::InstalledLanguage());
   InstallQtTranslations();
   RegisterStudioComponents();
 

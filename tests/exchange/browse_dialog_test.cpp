@@ -144,7 +144,7 @@ TEST_F(BrowseDialog, DoesNotOpenWithoutItsChannelOrServer) {
   EXPECT_FALSE(Browse());
 
   SetChannel("ProgID", "<PC7");
-  script.ExpectMessage("5The server name '<PC7'");
+  script.ExpectMessage("5Dem Servernamen '<PC7' fehlt");
   script.ExpectMessage(GetResourceText(Text::BrowseInitFailed));
   EXPECT_FALSE(Browse());
 

@@ -105,6 +105,14 @@ TEST_F(ConnectTest, TheProjectCanKeepTheEditorOut) {
   EXPECT_THAT(Tree().GetChildTreeNodes({}), IsEmpty());
 }
 
+TEST_F(ConnectTest, ALevelThatIsNoNumberIsReportedInTheUsersLanguage) {
+  ProjectConfig::OpenProject(project.Path())
+      .WriteConfigValue("VAZUREditor", "ExternalAuthorizationLevel", "abc");
+  script.ExpectMessage("Die Berechtigungsstufe 'abc' ist keine Zahl");
+  Start(LcidGerman);
+  EXPECT_FALSE(Session());
+}
+
 TEST_F(ConnectTest, LeavingOrClosingCommitsTheCellBeingEdited) {
   Start();
   ClickNode(ChannelKey(plant));

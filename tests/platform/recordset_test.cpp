@@ -1,7 +1,10 @@
 #include "platform/db/recordset.h"
 
 #include "platform/core/files.h"
+#include "platform/core/language.h"
 #include "platform/db/transaction.h"
+#include "platform/sdk/opc_automation.h"
+#include "platform/ui/grid_column.h"
 #include "support/testing.h"
 
 namespace quorvix {
@@ -48,6 +51,54 @@ TEST_F(RecordsetTest, OpeningSaysWhatIsWrongAndTouchesNothing) {
   EXPECT_EQ(FailureOf([&] { other.Open(bad); }), ErrorCode::NotADatabase);
   EXPECT_EQ(ReadFile(bad), junk);
   EXPECT_EQ(FailureOf([&] { Recordset(db, "Missing").Open(); }), ErrorCode::MissingTable);
+}
+
+TEST_F(RecordsetTest, TheCausesOfRefusalsAreWordedInTheUsersLanguage) {
+  const QString junk = folder.filePath("junk.qxs");
+  ReplaceFile(junk, QByteArray(5000, 'x'));
+  struct Case {
+    std::function<void()> step;
+    QString german;
+    QString english;
+  };
+  const Case cases[] = {
+      {[&] { other.Open(junk); }, junk + ": die Datei ist keine Datenbank",
+       junk + ": file is not a database"},
+      {[&] { other.Open(junk + "x"); }, "Die Datei '" + junk + "x' wurde nicht gefunden",
+       "Could not find file '" + junk + "x'"},
+      {[&] {
+         rs.AddNew({{"Name", QString(21, 'n')}});
+       },
+       "'Name' fasst höchstens 20 Zeichen", "'Name' holds at most 20 characters"},
+      {[] {
+         FieldInfo{"Feldgröße", FieldType::Integer}.Accept("abc");
+       },
+       "'Feldgröße' braucht eine Zahl, nicht 'abc'", "'Feldgröße' needs a number, not 'abc'"},
+      {[&] {
+         rs.AddNew({{"Small", 40000}});
+       },
+       "Überlauf", "Overflow"},
+      {[&] { (void)rs["L1036"]; }, "'t' hat kein Feld 'L1036'", "'t' has no field 'L1036'"},
+      {[] {
+         ValueList{.items = {{1, "R"}}}.FromText("X");
+       },
+       "'X' steht nicht in der Liste", "'X' is not in the list"},
+      {[] { OPCServerAddress::Parse("<Host.Server"); }, "Dem Servernamen '<Host.Server' fehlt ein '>'",
+       "The server name '<Host.Server' lacks a '>'"},
+  };
+  const int before = UserLanguage();
+  for (const int language : {LcidGerman, LcidEnglish}) {
+    SetUserLanguage(language);
+    for (const Case& each : cases) {
+      try {
+        each.step();
+        ADD_FAILURE() << "no failure: " << each.english;
+      } catch (const Error& error) {
+        EXPECT_EQ(error.Description(), language == LcidGerman ? each.german : each.english);
+      }
+    }
+  }
+  SetUserLanguage(before);
 }
 
 TEST_F(RecordsetTest, ListsFiltersAndFindsWithinItsSource) {

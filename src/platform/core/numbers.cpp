@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/error.h"
+#include "platform/core/language.h"
 
 namespace quorvix {
 namespace {
@@ -67,7 +68,7 @@ int ToInteger(double number) {
   if (rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()) {
     return static_cast<int>(rounded);
   }
-  throw Error(ErrorCode::Overflow, "Overflow");
+  FailOverflow();
 }
 
 QString GeneralNumber(double number, int digits) {
@@ -98,6 +99,10 @@ std::optional<double> ParseNumber(QStringView text) {
 
 double RoundHalfEven(double number) {
   return std::nearbyint(number);
+}
+
+void FailOverflow() {
+  throw Error(ErrorCode::Overflow, InUserLanguage("Überlauf", "Overflow"));
 }
 
 int ToInt32(double number) {

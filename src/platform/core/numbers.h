@@ -21,6 +21,8 @@ double RoundHalfEven(double number);
 
 /// Round as RoundHalfEven does, and fail with an overflow where the result does not fit.
 int ToInt32(double number);
+/// Fails as a number does that is too large for where it is to go.
+[[noreturn]] void FailOverflow();
 int ToInt16(double number);
 
 inline constexpr int DoubleDigits = 15;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "platform/core/language.h"
+
 namespace quorvix {
 namespace {
 
@@ -30,6 +32,21 @@ ErrorCode CodeOf(int result) {
   }
 }
 
+/// SQLite's own words, in German for the failures that a user can meet.
+QString Described(int result, const char* message) {
+  switch (result & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return InUserLanguage("die Datenbank ist gesperrt", message);
+    case SQLITE_READONLY: return InUserLanguage("die Datenbank ist schreibgeschützt", message);
+    case SQLITE_NOTADB: return InUserLanguage("die Datei ist keine Datenbank", message);
+    case SQLITE_CORRUPT: return InUserLanguage("die Datenbank ist beschädigt", message);
+    case SQLITE_CANTOPEN: return InUserLanguage("die Datenbank kann nicht geöffnet werden", message);
+    case SQLITE_IOERR: return InUserLanguage("Fehler beim Lesen oder Schreiben der Datei", message);
+    case SQLITE_FULL: return InUserLanguage("die Datenbank oder der Datenträger ist voll", message);
+    default: return QString::fromUtf8(message);
+  }
+}
+
 QString IndexName(const QString& table, const QString& index) {
   return QuotedName(table + '_' + index);
 }
@@ -43,7 +60,9 @@ class Connection::Statement : Pinned {
     sqlite3* database = connection.Handle();
     // After an I/O error SQLite may have ended the transaction; what follows must not land on its own.
     if (connection.InTransaction() && sqlite3_get_autocommit(database)) {
-      throw Error(ErrorCode::InputOutput, connection.filePath + ": the changes could not be written");
+      throw Error(ErrorCode::InputOutput,
+                  connection.filePath + InUserLanguage(": die Änderungen konnten nicht geschrieben werden",
+                                                       ": the changes could not be written"));
     }
 
     Prepared& cached = connection.statements[sql];
@@ -119,7 +138,10 @@ void Connection::Open(const QString& path) {
   Close();
   filePath = path;
   const QFileInfo file(path);
-  if (!file.isFile()) throw Error(ErrorCode::FileNotFound, QString("Could not find file '%1'").arg(path));
+  if (!file.isFile()) {
+    throw Error(ErrorCode::FileNotFound,
+                InUserLanguage("Die Datei '%1' wurde nicht gefunden", "Could not find file '%1'").arg(path));
+  }
 
   try {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
@@ -145,13 +167,16 @@ void Connection::Close() {
 }
 
 sqlite3* Connection::Handle() const {
-  if (!database) throw Error(ErrorCode::Closed, "The project file is closed");
+  if (!database)
+    throw Error(ErrorCode::Closed,
+                InUserLanguage("Die Projektdatei ist geschlossen", "The project file is closed"));
   return database;
 }
 
 void Connection::Fail() const {
-  const ErrorCode code = CodeOf(sqlite3_extended_errcode(database));
-  const QString message = QString::fromUtf8(sqlite3_errmsg(database));
+  const int result = sqlite3_extended_errcode(database);
+  const ErrorCode code = CodeOf(result);
+  const QString message = Described(result, sqlite3_errmsg(database));
   throw Error(code, code == ErrorCode::DuplicateKey ? message : filePath + ": " + message);
 }
 
@@ -223,7 +248,8 @@ TableInfo Connection::ReadTable(const QString& name) {
   const Value storedName =
       QueryValue("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE", {name});
   if (storedName.IsNull()) {
-    throw Error(ErrorCode::MissingTable, QString("'%1' has no table '%2'").arg(filePath, name));
+    throw Error(ErrorCode::MissingTable,
+                InUserLanguage("'%1' hat keine Tabelle '%2'", "'%1' has no table '%2'").arg(filePath, name));
   }
 
   TableInfo table{.name = storedName.ToText()};

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/core/language.h"
 #include "platform/db/key_spelling.h"
 #include "platform/db/transaction.h"
 
@@ -9,7 +10,8 @@ namespace quorvix {
 namespace {
 
 [[noreturn]] void FailRowDeleted() {
-  throw Error(ErrorCode::RowDeleted, "The record has been deleted");
+  throw Error(ErrorCode::RowDeleted,
+              InUserLanguage("Der Datensatz wurde gelöscht", "The record has been deleted"));
 }
 
 }  // namespace
@@ -41,7 +43,9 @@ void Recordset::Open(Source newSource) {
 }
 
 void Recordset::Close() {
-  if (HasPendingChange()) throw Error(ErrorCode::PendingChange, "A changed record has not been saved");
+  if (HasPendingChange())
+    throw Error(ErrorCode::PendingChange, InUserLanguage("Ein geänderter Datensatz ist nicht gespeichert",
+                                                         "A changed record has not been saved"));
   table.reset();
   keys.reset();
   filter.clear();
@@ -66,19 +70,25 @@ std::unique_ptr<Recordset> Recordset::Clone() const {
 }
 
 void Recordset::RequireOpen() const {
-  if (!IsOpen()) throw Error(ErrorCode::Closed, QString("The recordset on '%1' is closed").arg(source.table));
+  if (!IsOpen())
+    throw Error(ErrorCode::Closed,
+                InUserLanguage("Die Datensätze von '%1' sind geschlossen", "The recordset on '%1' is closed")
+                    .arg(source.table));
 }
 
 void Recordset::RequireWritable() const {
   RequireOpen();
   if (lock == LockType::ReadOnly)
-    throw Error(ErrorCode::ReadOnly, QString("'%1' is read-only").arg(source.table));
+    throw Error(ErrorCode::ReadOnly,
+                InUserLanguage("'%1' ist schreibgeschützt", "'%1' is read-only").arg(source.table));
 }
 
 int Recordset::FieldIndex(QAnyStringView name) const {
   RequireOpen();
   if (const std::optional<int> index = FindField(fields, name)) return *index;
-  throw Error(ErrorCode::MissingField, QString("'%1' has no field '%2'").arg(source.table, name.toString()));
+  throw Error(
+      ErrorCode::MissingField,
+      InUserLanguage("'%1' hat kein Feld '%2'", "'%1' has no field '%2'").arg(source.table, name.toString()));
 }
 
 void Recordset::SetFilter(FieldValues conditions) {
@@ -185,7 +195,9 @@ bool Recordset::Seek(const QString& index, const Row& key) {
   Update();
   const IndexInfo* info = table->FindIndex(index);
   if (!info || key.empty() || key.size() > info->fields.size()) {
-    throw Error(ErrorCode::NotFound, QString("'%1' has no index '%2'").arg(table->name, index));
+    throw Error(
+        ErrorCode::NotFound,
+        InUserLanguage("'%1' hat keinen Index '%2'", "'%1' has no index '%2'").arg(table->name, index));
   }
   std::optional<Bookmark> found = FindKey(*info, {key}, std::nullopt);
   if (!found) found = FindKey(*info, OtherSpellings(connection, *table, *info, key), std::nullopt);
@@ -245,7 +257,10 @@ void Recordset::RestoreBooleans(Row& row) const {
 
 const Row& Recordset::StoredRow() const {
   RequireOpen();
-  if (!current) throw Error(ErrorCode::NoCurrentRow, QString("No current record in '%1'").arg(source.table));
+  if (!current)
+    throw Error(
+        ErrorCode::NoCurrentRow,
+        InUserLanguage("'%1' hat keinen aktuellen Datensatz", "No current record in '%1'").arg(source.table));
   if (!stored || connection.RolledBackSince(storedRevision)) {
     stored = ReadRow(*current);
     storedRevision = connection.Revision();
@@ -266,7 +281,9 @@ Value Recordset::UnderlyingValue(QAnyStringView field) const {
 void Recordset::SetAt(int field, const Value& value) {
   RequireWritable();
   if (field >= std::ssize(table->fields) || fields[field].name == u"ID") {
-    throw Error(ErrorCode::ReadOnly, QString("The field '%1' is read-only").arg(fields.at(field).name));
+    throw Error(ErrorCode::ReadOnly,
+                InUserLanguage("Das Feld '%1' ist schreibgeschützt", "The field '%1' is read-only")
+                    .arg(fields.at(field).name));
   }
   StoredRow();
   pending[field] = fields[field].Accept(value);

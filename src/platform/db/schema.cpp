@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/error.h"
+#include "platform/core/language.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
@@ -23,7 +24,9 @@ Value AcceptText(const FieldInfo& field, const Value& value) {
   const QString text = value.ToText();
   if (field.maxLength > 0 && text.size() > field.maxLength) {
     throw Error(ErrorCode::TextTooLong,
-                QString("'%1' holds at most %2 characters").arg(field.name).arg(field.maxLength));
+                InUserLanguage("'%1' fasst höchstens %2 Zeichen", "'%1' holds at most %2 characters")
+                    .arg(field.name)
+                    .arg(field.maxLength));
   }
   return value.IsText() ? value : text;
 }
@@ -35,12 +38,14 @@ double NumberIn(const FieldInfo& field, const Value& value) {
   if (const std::optional<double> number = ParseNumber(text)) return *number;
   if (field.type == FieldType::Boolean && SameText(text, "True")) return -1;
   if (field.type == FieldType::Boolean && SameText(text, "False")) return 0;
-  throw Error(ErrorCode::TypeMismatch, QString("'%1' needs a number, not '%2'").arg(field.name, text));
+  throw Error(ErrorCode::TypeMismatch,
+              InUserLanguage("'%1' braucht eine Zahl, nicht '%2'", "'%1' needs a number, not '%2'")
+                  .arg(field.name, text));
 }
 
 double Within(double number, double limit) {
   if (std::abs(number) <= limit) return number;
-  throw Error(ErrorCode::Overflow, "Overflow");
+  FailOverflow();
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ void RegisterComponent(const QString& progId, ComponentFactory factory) {
 std::unique_ptr<Component> CreateComponent(const QString& progId) {
   const auto entry = Factories().find(progId);
   if (entry == Factories().end()) {
-    throw Error(ErrorCode::ComponentNotRegistered,
-                QString("The component '%1' is not registered").arg(progId));
+    throw Error(ErrorCode::ComponentNotRegistered, InUserLanguage("Die Komponente '%1' ist nicht registriert",
+                                                                  "The component '%1' is not registered")
+                                                       .arg(progId));
   }
   return entry->second();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/error.h"
+#include "platform/core/language.h"
 #include "platform/core/scope_guard.h"
 
 namespace quorvix {
@@ -33,7 +34,9 @@ template <typename Interface>
 std::unique_ptr<Interface> CreateComponent(const QString& progId) {
   std::unique_ptr<Component> component = CreateComponent(progId);
   if (!dynamic_cast<Interface*>(component.get())) {
-    throw Error(ErrorCode::TypeMismatch, QString("The component '%1' is of another kind").arg(progId));
+    throw Error(ErrorCode::TypeMismatch, InUserLanguage("Die Komponente '%1' ist von anderer Art",
+                                                        "The component '%1' is of another kind")
+                                             .arg(progId));
   }
   return std::unique_ptr<Interface>(static_cast<Interface*>(component.release()));
 }

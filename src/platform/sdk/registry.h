@@ -2,10 +2,9 @@
 
 #include <QStringList>
 
-namespace quorvix {
+#include "platform/core/language.h"
 
-inline constexpr int LcidGerman = 1031;
-inline constexpr int LcidEnglish = 1033;
+namespace quorvix {
 
 /// $QUORVIX_HOME, or "quorvix" in the user's data folder.
 QString InstallationFolder();

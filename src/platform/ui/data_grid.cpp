@@ -9,6 +9,7 @@
 
 #include <numeric>
 
+#include "platform/core/language.h"
 #include "platform/core/numbers.h"
 #include "platform/ui/value_popup.h"
 
@@ -188,7 +189,8 @@ std::optional<int> DataGrid::FindColumn(const QString& key) const {
 
 int DataGrid::ColumnIndex(const QString& key) const {
   if (const std::optional<int> column = FindColumn(key)) return *column;
-  throw Error(ErrorCode::MissingField, QString("The grid has no column '%1'").arg(key));
+  throw Error(ErrorCode::MissingField,
+              InUserLanguage("Die Tabelle hat keine Spalte '%1'", "The grid has no column '%1'").arg(key));
 }
 
 void DataGrid::WidenToContents() {

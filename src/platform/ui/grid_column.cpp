@@ -1,6 +1,7 @@
 #include "platform/ui/grid_column.h"
 
 #include "platform/core/error.h"
+#include "platform/core/language.h"
 #include "platform/core/text.h"
 
 namespace quorvix {
@@ -18,7 +19,8 @@ Value ValueList::FromText(const QString& text) const {
     if (SameText(display, text) || value.ToText() == text) return value;
   }
   if (items.empty() || allowsOthers) return text;
-  throw Error(ErrorCode::InvalidArgument, QString("'%1' is not in the list").arg(text));
+  throw Error(ErrorCode::InvalidArgument,
+              InUserLanguage("'%1' steht nicht in der Liste", "'%1' is not in the list").arg(text));
 }
 
 }  // namespace quorvix

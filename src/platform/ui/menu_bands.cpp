@@ -7,6 +7,7 @@
 #include <QWidgetAction>
 
 #include "platform/core/error.h"
+#include "platform/core/language.h"
 #include "platform/ui/event_entry.h"
 
 namespace quorvix {
@@ -87,7 +88,9 @@ void MenuBands::SetBands(std::vector<Band> newBands) {
 
 Band& MenuBands::Bands(const QString& name) {
   const auto band = std::ranges::find(bands, name, &Band::Name);
-  if (band == bands.end()) throw Error(ErrorCode::NotFound, QString("There is no band '%1'").arg(name));
+  if (band == bands.end())
+    throw Error(ErrorCode::NotFound,
+                InUserLanguage("Es gibt kein Menü '%1'", "There is no band '%1'").arg(name));
   return *band;
 }
 
