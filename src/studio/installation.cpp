@@ -19,7 +19,9 @@ constexpr auto SampleName = "Sample";
 
 void MakeFolder(const QString& path) {
   if (!QDir().mkpath(path))
-    throw Error(ErrorCode::InputOutput, QString("Could not create the folder '%1'").arg(path));
+    throw Error(ErrorCode::InputOutput,
+                StudioText("Der Ordner '%1' kann nicht angelegt werden", "Could not create the folder '%1'")
+                    .arg(path));
 }
 
 void RegisterDefault(const QString& keyPath, const QString& valueName, const QString& value) {

@@ -6,6 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/db/transaction.h"
 #include "platform/sdk/project_config.h"
+#include "studio/studio_text.h"
 
 namespace quorvix {
 namespace {
@@ -23,7 +24,9 @@ void RunScripts(const QString& path, const QStringList& scripts) {
 
 void CreateFromScripts(const QString& path, const QStringList& scripts) {
   const auto failure = [&](const QString& reason) {
-    return Error(ErrorCode::InputOutput, QString("Could not create '%1': %2").arg(path, reason));
+    return Error(
+        ErrorCode::InputOutput,
+        StudioText("'%1' kann nicht angelegt werden: %2", "Could not create '%1': %2").arg(path, reason));
   };
 
   const QTemporaryDir workshop(QFileInfo(path).absoluteDir().filePath(".quorvix-XXXXXX"));

@@ -1,5 +1,7 @@
 #include "studio/opc/address_space.h"
 
+#include "studio/studio_text.h"
+
 namespace quorvix {
 
 class AddressSpace::Browser : public OPCBrowser {
@@ -25,7 +27,9 @@ class AddressSpace::Browser : public OPCBrowser {
   void MoveDown(const QString& branch) override {
     const auto found = Position().branchByName.find(branch);
     if (found == Position().branchByName.end()) {
-      throw Error(ErrorCode::NotFound, QString("The OPC server has no branch '%1'").arg(branch));
+      throw Error(ErrorCode::NotFound,
+                  StudioText("Der OPC-Server hat keinen Zweig '%1'", "The OPC server has no branch '%1'")
+                      .arg(branch));
     }
     position = *found;
   }
@@ -90,7 +94,9 @@ int AddressSpace::EnterBranch(int parent, const QString& name) {
 const ItemParameters& AddressSpace::Parameters(const QString& itemId) const {
   const auto item = items.find(itemId);
   if (item == items.end())
-    throw Error(ErrorCode::NotFound, QString("The OPC server has no item '%1'").arg(itemId));
+    throw Error(
+        ErrorCode::NotFound,
+        StudioText("Der OPC-Server hat kein Item '%1'", "The OPC server has no item '%1'").arg(itemId));
   return *item;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/text.h"
 #include "studio/opc/address_space.h"
+#include "studio/studio_text.h"
 
 namespace quorvix {
 namespace {
@@ -109,13 +110,17 @@ class FileServer final : public OPCServer, OPCGroups {
   }
 
   void RequireConnected() const {
-    if (!space) throw Error(ErrorCode::Closed, "No OPC server is connected");
+    if (!space)
+      throw Error(ErrorCode::Closed,
+                  StudioText("Es ist kein OPC-Server verbunden", "No OPC server is connected"));
   }
 
   const std::shared_ptr<const AddressSpace>& ServedSpace() const {
     RequireConnected();
     if (!IsServing(state)) {
-      throw Error(ErrorCode::Closed, QString("The OPC server '%1' is not running").arg(address.ToText()));
+      throw Error(ErrorCode::Closed,
+                  StudioText("Der OPC-Server '%1' läuft nicht", "The OPC server '%1' is not running")
+                      .arg(address.ToText()));
     }
     return space;
   }

@@ -18,7 +18,9 @@ namespace {
 void ConfigureDevice(const QString& projectName, const QString& device) {
   InstallQtTranslations();
   if (!QFileInfo::exists(ProjectFileOf(projectName)))
-    throw Error(ErrorCode::FileNotFound, QString("Could not find the project '%1'").arg(projectName));
+    throw Error(ErrorCode::FileNotFound,
+                StudioText("Das Projekt '%1' wurde nicht gefunden", "Could not find the project '%1'")
+                    .arg(projectName));
 
   EditSettings(
       nullptr, "SerialLink: " + device, ProjectConfigFileOf(projectName), device,

@@ -35,7 +35,9 @@ ParsedAddress Parse(const QString& text) {
   for (const auto& [letter, type] : TypeLetters) {
     if (parts.captured(2).toUpper() == QChar(letter)) address.types.push_back(type);
   }
-  if (address.types.empty()) throw Error(ErrorCode::InvalidArgument, QString("'%1' is no address").arg(text));
+  if (address.types.empty())
+    throw Error(ErrorCode::InvalidArgument,
+                StudioText("'%1' ist keine Adresse", "'%1' is no address").arg(text));
 
   if (SameText(parts.captured(1), "Input")) address.rights = Read;
   if (SameText(parts.captured(1), "Output")) address.rights = Write;

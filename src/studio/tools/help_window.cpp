@@ -63,7 +63,9 @@ void HelpWindow::ShowContext(QWidget* owner, const QString& helpFile, int contex
       QString(":/studio/help/%1/%2/%3.md")
           .arg(QFileInfo(helpFile).completeBaseName(), StudioText("de", "en"), PageOf(context));
   if (!QFileInfo::exists(page))
-    throw Error(ErrorCode::FileNotFound, QString("Could not find the help '%1'").arg(helpFile));
+    throw Error(
+        ErrorCode::FileNotFound,
+        StudioText("Die Hilfe '%1' wurde nicht gefunden", "Could not find the help '%1'").arg(helpFile));
 
   // A new window each time: only one that belongs to a modal dialog takes input beside it.
   delete window;

@@ -22,7 +22,8 @@ QLabel* ProjectHeading(const QString& projectFile) {
 
 void ReportView::Show(QWidget* owner, const QString& projectFile, const QString& subject) {
   if (subject != ProcessDatabase)
-    throw Error(ErrorCode::InvalidArgument, QString("There is no report on '%1'").arg(subject));
+    throw Error(ErrorCode::InvalidArgument,
+                StudioText("Es gibt keinen Bericht über '%1'", "There is no report on '%1'").arg(subject));
 
   Connection project;
   project.Open(projectFile);
