@@ -94,7 +94,7 @@ void Dialog::accept() {
 }
 
 bool Dialog::Refuse(Text message, QWidget* control) {
-  ShowMessageBox(message);
+  ShowMessageBox(message, PlainBox);
   Focus(control);
   return false;
 }

@@ -43,7 +43,8 @@ class Dialog : public QDialog {
   virtual void Activate() {}
   /// Runs on OK. The dialog stays open if it answers false or fails.
   virtual bool Validate() { return true; }
-  /// Tells the user what is wrong and leads back to the control. Answers false, for Validate to return.
+  /// Tells the user what is wrong, in a box with only the text and OK, and leads back to the control.
+  /// Answers false, for Validate to return.
   bool Refuse(Text message, QWidget* control);
 
   /// Connects a signal so that a failure of the handler is shown and goes no further.

@@ -61,9 +61,9 @@ void GridHandlers::ShowHelp() {
 
 void GridHandlers::HandleGridDataError(const Error& error) {
   if (error.Code() == ErrorCode::DuplicateKey) {
-    ShowMessageBox(Text::NameInUse);
+    ShowMessageBox(Text::NameInUse, PlainBox);
   } else {
-    ShowMessageBox(FilledText(Text::DataError, {error.Number()}));
+    ShowMessageBox(FilledText(Text::DataError, {error.Number()}), PlainBox);
   }
   if (error.Code() == ErrorCode::RowDeleted) IgnoreFailure([this] { grid.Requery(); });
   grid.setFocus();

@@ -31,7 +31,7 @@ bool GroupGrid::tdbG_BeforeColUpdate(int column, const Value& value) {
   if (!name.isEmpty() && window.names.ChangeNameInGroup(storedGroup.Name, name, NameGroup::Grp)) {
     return true;
   }
-  ShowMessageBox(name.isEmpty() ? Text::NameFieldNeedsName : Text::NameInUse);
+  ShowMessageBox(name.isEmpty() ? Text::NameFieldNeedsName : Text::NameInUse, PlainBox);
   return false;
 }
 

@@ -16,7 +16,7 @@ constexpr int MaxNameAttempts = 10000;
 
 bool AcceptName(const QString& name) {
   if (!name.isEmpty() && !ReadsAsNumber(name)) return true;
-  ShowMessageBox(name.isEmpty() ? Text::NameFieldNeedsName : Text::NameIsNumber);
+  ShowMessageBox(name.isEmpty() ? Text::NameFieldNeedsName : Text::NameIsNumber, PlainBox);
   return false;
 }
 

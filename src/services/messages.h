@@ -9,6 +9,9 @@ namespace quorvix {
 /// While it is set, the editor window does not act on gaining or losing the focus.
 extern bool InMsgBox;
 
+/// Only the text and OK: what the grids and dialogs say when they refuse a name or a value.
+inline const MessageStyle PlainBox{.icon = QMessageBox::NoIcon};
+
 /// A message box of the editor. Without a title it bears the library's name.
 QMessageBox::StandardButton ShowMessageBox(const QString& prompt, MessageStyle style = {});
 QMessageBox::StandardButton ShowMessageBox(Text prompt, const MessageStyle& style = {});

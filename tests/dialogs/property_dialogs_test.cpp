@@ -191,8 +191,8 @@ TEST_F(PropertyDialogs, AMemberNeedsANameThatIsNoNumberAndIsFreeInItsStructure) 
       dialog.CmdOk->click();
     }
   });
-  ExpectMessage(Text::NameIsNumber);
-  ExpectMessage(Text::NameInUse);
+  script.ExpectPlainMessage(GetResourceText(Text::NameIsNumber));
+  script.ExpectPlainMessage(GetResourceText(Text::NameInUse));
   EditMember("Speed");
 
   EXPECT_THAT(project.Rows(

@@ -32,8 +32,8 @@ class MemberGridTest : public EditorTest {
 
 TEST_F(MemberGridTest, ANameMustBeThereUniqueAndNoNumber) {
   for (const auto& [name, message] :
-       {std::pair{"17", "mustnot be a number"}, {"", "unique identifier"}, {"speed", "already in use"}}) {
-    script.ExpectMessage(message);
+       {std::pair{"17", Text::NameIsNumber}, {"", Text::NameFieldNeedsName}, {"speed", Text::NameInUse}}) {
+    script.ExpectPlainMessage(GetResourceText(message));
     Members().Enter(0, "Name", name);
     EXPECT_EQ(Members().Text(0, "Name"), "On");
   }
@@ -47,7 +47,7 @@ TEST_F(MemberGridTest, OnlyABitHasADecimalInItsOrderNumber) {
   Members().Enter(0, "OrderNum", "1234,54");
   Members().Enter(1, "OrderNum", "7.5");
   Members().Enter(2, "OrderNum", "12.7 bytes");
-  script.ExpectMessage("Error: 13");
+  script.ExpectPlainMessage(FilledText(Text::DataError, {13}));
   Members().Enter(1, "OrderNum", "7x");
   EXPECT_THAT(Members().Texts("OrderNum"), ElementsAre("1234.5", "7.5", "12"));
 
@@ -121,8 +121,8 @@ class GroupGridTest : public EditorTest {
 TEST_F(GroupGridTest, TheTreeFollowsRowAndName) {
   project.AddGroup("Newest");
   for (const auto& [name, message] :
-       {std::pair{"", "unique identifier"}, {"slow", "already in use"}, {"Newest", "already in use"}}) {
-    script.ExpectMessage(message);
+       {std::pair{"", Text::NameFieldNeedsName}, {"slow", Text::NameInUse}, {"Newest", Text::NameInUse}}) {
+    script.ExpectPlainMessage(GetResourceText(message));
     Groups().Enter(1, "Name", name);
     EXPECT_EQ(Groups().Text(1, "Name"), "Fast");
   }

@@ -37,6 +37,17 @@ void DialogScript::ExpectMessage(const QString& text, QMessageBox::StandardButto
                    }});
 }
 
+void DialogScript::ExpectPlainMessage(const QString& text) {
+  steps.push_back({"the plain message \"" + text + '"', [text](QDialog& dialog) {
+                     auto* box = dynamic_cast<QMessageBox*>(&dialog);
+                     if (!box || box->text() != text || box->icon() != QMessageBox::NoIcon ||
+                         box->buttons().size() != 1 || !box->button(QMessageBox::Ok))
+                       return false;
+                     box->button(QMessageBox::Ok)->click();
+                     return true;
+                   }});
+}
+
 void DialogScript::ExpectDone() {
   for (const Step& step : std::exchange(steps, {})) ADD_FAILURE() << "Never came: " << step.description;
 }

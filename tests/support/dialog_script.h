@@ -20,6 +20,8 @@ class DialogScript : public QObject {
 
   /// A message box whose text contains this one.
   void ExpectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
+  /// A message box with just this text and OK, and no icon.
+  void ExpectPlainMessage(const QString& text);
 
   /// A dialog of this class, which the step fills in and closes. Boxes that it opens are announced after it.
   template <typename Class = QDialog>
