@@ -179,12 +179,7 @@ void PropertyDialog::RequireUniqueName(NameGroup group, Text refusal) {
 }
 
 void PropertyDialog::RequireSelection(QComboBox* cmb, Text refusal) {
-  Require([=, this] {
-    if (cmb->currentIndex() >= 0) return true;
-    ShowFailure(texts.writeBackFailed, Error(ErrorCode::InvalidArgument, GetResourceText(refusal)));
-    Focus(cmb);
-    return false;
-  });
+  Require([=, this] { return cmb->currentIndex() >= 0 || Refuse(refusal, cmb); });
 }
 
 bool PropertyDialog::IsChanged(const QWidget* control) const {

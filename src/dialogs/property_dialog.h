@@ -70,6 +70,7 @@ class PropertyDialog : public Dialog {
   void Require(std::function<bool()> check);
   /// Refuses a name that the table has, and keeps the cache in step.
   void RequireUniqueName(NameGroup group, Text refusal = Text::NameInUse);
+  /// The refusal says what is missing.
   void RequireSelection(QComboBox* cmb, Text refusal);
 
   /// Whether a bound control shows something else than it was filled with.

@@ -223,7 +223,7 @@ TEST_F(PropertyDialogs, AMemberWithoutADataTypeKeepsWhatWasEnteredUntilOneIsChos
     dialog.cmbDataType->setCurrentText("VT_I2");
     dialog.CmdOk->click();
   });
-  ExpectMessage(Text::MemberWriteBackFailed);
+  script.ExpectPlainMessage(GetResourceText(Text::NoDataTypeSelected));
   EditMember("Odd");
   EXPECT_THAT(project.Rows("SELECT DataType, Comment FROM TpdbStructMembers"), ElementsAre("2|kept"));
 }
