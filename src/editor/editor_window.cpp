@@ -1,5 +1,6 @@
 #include "editor/editor_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "platform/ui/event_entry.h"
 #include "platform/ui/wait_pointer.h"
 #include "services/icons.h"
+#include "services/messages.h"
 #include "services/texts.h"
 
 namespace quorvix {
@@ -148,6 +150,19 @@ bool frmtabgridOPC::VerifyAdds() {
   bool taken = true;
   for (DataGrid* grid : Grids()) taken &= grid->Update();
   return taken;
+}
+
+bool frmtabgridOPC::SaveRowBeforeShowing(const QString& key) {
+  const QString prefix = GetNodeKeyPrefix(key);
+  DataGrid* grid = prefix == UnitClassPrefix ? &tdbU : prefix == StructurePrefix ? &tdbS : nullptr;
+  if (!grid) return true;
+  try {
+    if (grid->Save()) return true;
+  } catch (const Error& error) {
+    ShowMessageBox(DescribeFailure(error), PlainBox);
+  }
+  if (!grid->isAncestorOf(QApplication::focusWidget())) grid->setFocus();
+  return false;
 }
 
 DataGrid& frmtabgridOPC::FrontGrid() const {

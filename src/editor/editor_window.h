@@ -35,6 +35,9 @@ class frmtabgridOPC : public EmbeddedWindow, public EditorState {
   /// Commits what is pending in the grids; a refusal is reported. Tells whether nothing was refused.
   bool VerifyAdds();
 
+  /// Before a unit class or structure is shown, the pending row of its grid is written. A refusal is shown
+  /// and keeps what was typed; then the answer is false, and the node shown is to stay.
+  bool SaveRowBeforeShowing(const QString& key);
   /// Makes the node the one shown, with its grid in front and its list read anew. The tree is left alone.
   void ShowNode(const QString& key);
   /// Shows the node that the tree has selected, unless that is shown already. The group grid stays in

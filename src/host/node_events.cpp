@@ -35,8 +35,12 @@ QString ActionOf(const KeyStroke& stroke, const QString& key) {
 void Connect::NodeClick(const TreeNodeInfo& node) {
   if (!InitEditor()) return;
 
-  // Committing a rename can remove the very branch that was clicked, or move the selection.
   frmtabgridOPC& window = session->window;
+  if (!window.SaveRowBeforeShowing(node.key)) {
+    HostTreeObject().SelectTreeNode(window.PID.isEmpty() ? RootKey : window.PID);
+    return;
+  }
+  // Committing a rename can remove the very branch that was clicked, or move the selection.
   window.VerifyAdds();
   HostTreeObject().SelectTreeNode(node.key);
   window.ShowNode(hostTree->GetSelectedTreeNode().key);

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QScrollBar>
 
@@ -126,6 +127,60 @@ TEST_F(ConnectTest, LeavingOrClosingCommitsTheCellBeingEdited) {
   Type("by closing");
   Stop();
   EXPECT_EQ(project.ItemField(first, "Comment"), Value("by closing"));
+}
+
+TEST_F(ConnectTest, AUnitOrMemberThatCannotBeWrittenKeepsWhatWasTypedAndItsNode) {
+  const int motor = project.AddStructure("Motor", {"On", "Speed"});
+  const int gear = project.AddStructure("Gear");
+  const int heat = project.Insert("INSERT INTO TpdbUnitClasses (Name, SwitchType) VALUES ('Heat', 0)");
+  const int cold = project.Insert("INSERT INTO TpdbUnitClasses (Name, SwitchType) VALUES ('Cold', 0)");
+  project.Execute("INSERT INTO TpdbUnits (ParentID, SwitchID) VALUES (?1, 1), (?1, 2)", {heat});
+  Start();
+  const auto expectStay = [&](const QString& key, const DataGrid& grid) {
+    EXPECT_EQ(SelectedKey(), key);
+    EXPECT_EQ(Window().PID, key);
+    EXPECT_TRUE(grid.isVisible() && grid.isAncestorOf(QApplication::focusWidget()));
+  };
+
+  // A unit row is written when it is left.
+  ClickNode(MakeUnitClassKey(heat, 0));
+  Units().Enter(1, "SwitchID", "1");
+  script.ExpectPlainMessage(GetResourceText(Text::NameInUse));
+  ClickNode(MakeUnitClassKey(cold, 0));
+  expectStay(MakeUnitClassKey(heat, 0), Window().tdbU);
+  EXPECT_THAT(Units().Texts("SwitchID"), ElementsAre("1", "1"));
+  Units().ClickCell(1, "x1");
+  Type("abc");
+  script.ExpectMessage("needs a number");
+  ClickNode(MakeUnitClassKey(cold, 0));
+  expectStay(MakeUnitClassKey(heat, 0), Window().tdbU);
+  EXPECT_EQ(Window().tdbU.EditBox().text(), "abc");
+  Press(Qt::Key_Escape);
+  Units().Enter(1, "SwitchID", "3");
+  ClickNode(MakeUnitClassKey(cold, 0));
+  EXPECT_EQ(Window().PID, MakeUnitClassKey(cold, 0));
+  EXPECT_THAT(project.Rows("SELECT SwitchID FROM TpdbUnits ORDER BY ID"), ElementsAre("1", "3"));
+
+  // A member's cell is written when it is committed, and the click commits one that is being edited.
+  ClickNode(MakeStructureKey(motor));
+  Members().ClickCell(1, "Name");
+  Type("on");
+  script.ExpectMessage("already in use");
+  ClickNode(MakeStructureKey(gear));
+  expectStay(MakeStructureKey(motor), Window().tdbS);
+  EXPECT_EQ(Members().Text(1, "Name"), "on");
+
+  Members().ClickCell(1, "Name");
+  Type("17");
+  script.ExpectMessage("mustnot be a number");
+  ClickNode(MakeStructureKey(gear));
+  expectStay(MakeStructureKey(motor), Window().tdbS);
+  EXPECT_EQ(Window().tdbS.EditBox().text(), "17");
+  EXPECT_TRUE(Window().tdbS.EditActive());
+  Type("0a");
+  ClickNode(MakeStructureKey(gear));
+  EXPECT_EQ(Window().PID, MakeStructureKey(gear));
+  EXPECT_THAT(project.Rows("SELECT Name FROM TpdbStructMembers ORDER BY ID"), ElementsAre("On", "170a"));
 }
 
 TEST_F(ConnectTest, ActivationShowsWhatOthersWroteAndTheClickStillLands) {

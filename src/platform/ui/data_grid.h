@@ -140,6 +140,10 @@ class DataGrid : public QFrame, public GridEvents {
   bool CommitValue(Value value);
   /// Commits the cell being edited and writes the current row. Tells whether nothing was refused.
   bool Update();
+  /// Like Update, but a refusal keeps what the user typed, and is thrown instead of raising DataError: a
+  /// value that was not taken stays in the edit box, a row that was not written keeps its change. A row
+  /// that another program has deleted is dropped as Update does. Tells whether the row was written.
+  bool Save();
   void PostMsg(int message) { posted.push_back(message); }
 
   /// The owner's sort key.
@@ -174,7 +178,9 @@ class DataGrid : public QFrame, public GridEvents {
   void CloseEditBox();
   bool CommitEdit();
   bool CommitAndStay();
-  bool Commit(const std::function<Value()>& entered);
+  bool Commit(const std::function<Value()>& entered, bool typed = false);
+  bool KeepsRefused(const Error& error) const;
+  void ReopenEditBox();
   void Refuse(const Error& error);
   void DeliverPosted();
 
@@ -210,6 +216,7 @@ class DataGrid : public QFrame, public GridEvents {
   RowSelection selection;
   std::vector<int> posted;
   bool committing = false;
+  bool keepRefused = false;  ///< while Save runs
   bool detached = false;
   QTimer dragTimer;  ///< runs while the mouse is dragged over the row selectors
   int dragY = 0;

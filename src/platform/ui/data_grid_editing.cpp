@@ -82,7 +82,7 @@ bool DataGrid::CommitEdit() {
 
   CloseEditBox();
   return !editBox->isModified() ||
-         Commit([this] { return Column(Col()).ValueItems.FromText(editBox->text()); });
+         Commit([this] { return Column(Col()).ValueItems.FromText(editBox->text()); }, true);
 }
 
 /// False also if the handlers have brought another list into the grid: the key or click that ended the edit
@@ -96,7 +96,8 @@ bool DataGrid::CommitValue(Value value) {
   return CanEdit() && Commit([&] { return value; });
 }
 
-bool DataGrid::Commit(const std::function<Value()>& entered) {
+/// A typed value comes from the edit box, which Save opens again if the value is not taken.
+bool DataGrid::Commit(const std::function<Value()>& entered, bool typed) {
   const int column = Col();
   bool pending = false;
   try {
@@ -104,12 +105,19 @@ bool DataGrid::Commit(const std::function<Value()>& entered) {
     Value value = entered();
     if (BeforeColUpdate && !BeforeColUpdate(column, value)) {
       posted.clear();
+      if (typed && keepRefused) ReopenEditBox();
       return false;
     }
     if (const QString field = Column(column).DataField; !field.isEmpty()) source->Set(field, value);
     pending = true;
     if (AfterColUpdate) AfterColUpdate(column, value);
   } catch (const Error& error) {
+    if (KeepsRefused(error)) {
+      posted.clear();
+      Refresh();
+      if (typed && !pending) ReopenEditBox();
+      throw;
+    }
     // A value that the field did not even take costs the row none of its other changes.
     if (pending && source) source->CancelUpdate();
     Refuse(error);
@@ -120,6 +128,17 @@ bool DataGrid::Commit(const std::function<Value()>& entered) {
   return true;
 }
 
+bool DataGrid::KeepsRefused(const Error& error) const {
+  return keepRefused && error.Code() != ErrorCode::RowDeleted;
+}
+
+/// With the text that it held.
+void DataGrid::ReopenEditBox() {
+  editBox->show();
+  PlaceEditBox();
+  editBox->setFocus();
+}
+
 bool DataGrid::Update() {
   const bool taken = CommitEdit();
   // Under a message box of the commit, the row is not yet what the handlers will make of it.
@@ -128,6 +147,24 @@ bool DataGrid::Update() {
     source->Update();
     return taken;
   } catch (const Error& error) {
+    source->CancelUpdate();
+    Refuse(error);
+    return false;
+  }
+}
+
+bool DataGrid::Save() {
+  const ScopedValue keep(keepRefused, true);
+  if (!CommitEdit()) return false;
+  if (committing || !source) return true;
+  try {
+    source->Update();
+    return true;
+  } catch (const Error& error) {
+    if (KeepsRefused(error)) {
+      Refresh();
+      throw;
+    }
     source->CancelUpdate();
     Refuse(error);
     return false;

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -64,9 +64,11 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editBox) {
     if (event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-      // Later, since a message box must not open in the middle of a focus change.
+      // Later, since a message box must not open in the middle of a focus change. Under a modal window the
+      // edit goes on once the focus is back.
       QTimer::singleShot(0, this, [this] {
-        if (!editBox->isHidden() && !editBox->hasFocus()) RunHandler([this] { CommitEdit(); });
+        if (!editBox->isHidden() && !editBox->hasFocus() && !QApplication::activeModalWidget())
+          RunHandler([this] { CommitEdit(); });
       });
     }
     return false;
