@@ -85,7 +85,7 @@ void FItem::AddExtendedPage() {
   On(cmdChooseDefaultMode, &QToolButton::clicked, [this] { ChooseDefaultMode(); });
 
   AddRow(page, Text::ItemOptions, txtOptions, cmdChooseOptions);
-  Bind({.load = [this] { txtOptions->setText(HexNumber(rs["Options"].ToInt())); },
+  Bind({.load = [this] { txtOptions->setText(HexWord(rs["Options"].ToInt())); },
         .state = [this] { return txtOptions->text(); },
         .save = [this] { TextBoxToField(rs, "Options", txtOptions); }});
   On(cmdChooseOptions, &QToolButton::clicked, [this] { ChooseOptions(); });
@@ -142,8 +142,8 @@ void FItem::ChooseDefaultMode() {
 }
 
 void FItem::ChooseOptions() {
-  int options = ToInt16(LeadingNumber(txtOptions->text()));
-  if (ShowItemOptionsDialog(options, this)) txtOptions->setText(HexNumber(options));
+  int options = ToInt16(LeadingWord(txtOptions->text()));
+  if (ShowItemOptionsDialog(options, this)) txtOptions->setText(HexWord(options));
 }
 
 void FItem::LoadSimulation() {

@@ -31,7 +31,7 @@ FieldValues TypeFields(int listValue) {
 
 /// Only the options are formatted.
 QString tdbI_FormatText(Bookmark, int, const Value& options) {
-  return HexNumber(options.ToInt());
+  return HexWord(options.ToInt());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void TextBoxToField(Recordset& rs, const QString& field, const QLineEdit* txt) {
   const FieldInfo& info = rs.Field(field);
   const QString text = txt->text();
   switch (info.type) {
-    case FieldType::SmallInt:
+    case FieldType::SmallInt: rs.Set(field, LeadingWord(text)); break;
     case FieldType::Integer: rs.Set(field, LeadingNumber(text)); break;
     case FieldType::Single:
     case FieldType::Double: rs.Set(field, LeadingDecimal(text)); break;

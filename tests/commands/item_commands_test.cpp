@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -168,11 +169,23 @@ TEST_F(ItemCommandsTest, TheDialogWritesAllThatBelongsToTheItemOrNothing) {
 
   EditItem([](FItem& dialog) {
     EXPECT_EQ(dialog.txtOptions->text(), "&H1F");
+    dialog.txtOptions->setText("&H8001");
     dialog.chkWriteThru->click();
     dialog.chkRedundancy->click();
     dialog.cmbSimulationFunction->setCurrentIndex(0);
   });
-  EditItem([](FItem& dialog) { EXPECT_FALSE(dialog.chkWriteThru->isChecked()); });
+  EXPECT_EQ(project.ItemField(item, "Options"), Value(-32767));
+  EditItem([&](FItem& dialog) {
+    EXPECT_FALSE(dialog.chkWriteThru->isChecked());
+    EXPECT_EQ(dialog.txtOptions->text(), "&H8001");
+    script.Expect<FItemOptions>([](FItemOptions& options) {
+      EXPECT_TRUE(options.checkBoxes[0]->isChecked());
+      EXPECT_FALSE(options.checkBoxes[1]->isChecked());
+      options.CmdOk->click();
+    });
+    dialog.cmdChooseOptions->click();
+    EXPECT_EQ(dialog.txtOptions->text(), "&H1");
+  });
   EXPECT_EQ(project.Count("TpdbSimulation") + project.Count("TpdbAlign"), 0);
 }
 

@@ -38,10 +38,12 @@ TEST_F(ItemGridTest, ACellIsWrittenAtOnceWithWhatFollowsFromIt) {
   Items().Enter(2, "FieldSize", "0");
   Items().Enter(2, "ItemAccess", "Kühler.Ein");
   Items().Enter(2, "Options", "&H1a");
-  EXPECT_THAT(Stored("Name, DataType, StructID, FieldSize, WriteThru, Options"),
-              ElementsAre(QString("a|12|%1|0|-1|0").arg(motor), "b|0|0|8|-1|0", "Kühler.Ein|0|0|0|0|26"));
+  Items().Enter(1, "Options", "&H8001");
+  EXPECT_THAT(
+      Stored("Name, DataType, StructID, FieldSize, WriteThru, Options"),
+      ElementsAre(QString("a|12|%1|0|-1|0").arg(motor), "b|0|0|8|-1|-32767", "Kühler.Ein|0|0|0|0|26"));
   EXPECT_EQ(Items().Text(0, "Datentyp"), "Motor");
-  EXPECT_THAT(Items().Texts("Options"), ElementsAre("&H0", "&H0", "&H1A"));
+  EXPECT_THAT(Items().Texts("Options"), ElementsAre("&H0", "&H8001", "&H1A"));
   EXPECT_TRUE(EqualsFreshFill(Tree(), project.Path()));
 
   Items().ClickCell(0, "Datentyp");

@@ -20,6 +20,24 @@ TEST(Numbers, WholeTextMustBeANumber) {
   for (const QString text : {"", "12a", "1 2", "1,2,3", "nan", "."}) EXPECT_FALSE(ParseNumber(text)) << text;
 }
 
+TEST(Numbers, FourHexadecimalDigitsAreTheBitsOfAWord) {
+  const std::tuple<QString, double, QString> cases[] = {
+      {"&H8001", -32767, "&H8001"},     {"&hffff", -1, "&HFFFF"},
+      {"&H7FFF", 32767, "&H7FFF"},      {"&H0", 0, "&H0"},
+      {"&HFFFF8001", -32767, "&H8001"}, {"&H1F", 31, "&H1F"},
+      {"-32768", -32768, "&H8000"},
+  };
+  for (const auto& [text, word, shown] : cases) {
+    EXPECT_EQ(LeadingWord(text), word) << text;
+    EXPECT_EQ(ParseWord(text), word) << text;
+    EXPECT_EQ(HexWord(static_cast<int>(word)), shown) << text;
+  }
+  EXPECT_EQ(LeadingWord(u"&H10000"), 65536);
+  EXPECT_EQ(HexWord(65536), "&H10000");
+  EXPECT_EQ(LeadingNumber(u"&H8001"), 32769);
+  EXPECT_FALSE(ParseWord(u"&H8001x"));
+}
+
 TEST(Numbers, HalvesRoundToEvenAndOverflowIsRefused) {
   EXPECT_EQ(ToInt32(2.5), 2);
   EXPECT_EQ(ToInt32(-3.5), -4);

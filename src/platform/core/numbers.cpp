@@ -24,17 +24,25 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-Prefix ReadHexadecimal(std::string_view digits) {
+/// Whether up to four hexadecimal digits after "&H" stand for the bits of a 16-bit word.
+enum class HexWidth { Long, Word };
+
+constexpr size_t WordDigits = 4;
+
+Prefix ReadHexadecimal(std::string_view digits, HexWidth width) {
   quint32 bits = 0;
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), bits, 16);
   if (error == std::errc::invalid_argument) return {};
-  const size_t length = end - digits.begin() + 2;
+  const size_t count = end - digits.begin();
+  const size_t length = count + 2;
   if (error == std::errc::result_out_of_range) return {HUGE_VAL, length};
+  if (width == HexWidth::Word && count <= WordDigits)
+    return {static_cast<double>(static_cast<qint16>(bits)), length};
   return {static_cast<double>(static_cast<qint32>(bits)), length};
 }
 
-Prefix ReadPrefix(std::string_view text) {
-  if (text.starts_with("&H") || text.starts_with("&h")) return ReadHexadecimal(text.substr(2));
+Prefix ReadPrefix(std::string_view text, HexWidth width = HexWidth::Long) {
+  if (text.starts_with("&H") || text.starts_with("&h")) return ReadHexadecimal(text.substr(2), width);
 
   const bool negative = text.starts_with('-');
   const std::string_view digits = text.substr(negative || text.starts_with('+') ? 1 : 0);
@@ -60,6 +68,13 @@ std::string WithoutBlanks(QStringView text) {
 std::string WithPoints(std::string text) {
   std::ranges::replace(text, ',', '.');
   return text;
+}
+
+std::optional<double> ParseWhole(QStringView text, HexWidth width) {
+  const std::string plain = WithPoints(text.trimmed().toLatin1().toStdString());
+  const Prefix prefix = ReadPrefix(plain, width);
+  if (prefix.length == 0 || prefix.length != plain.size()) return std::nullopt;
+  return prefix.number;
 }
 
 template <typename Integer>
@@ -91,10 +106,15 @@ double LeadingDecimal(QStringView text) {
 }
 
 std::optional<double> ParseNumber(QStringView text) {
-  const std::string plain = WithPoints(text.trimmed().toLatin1().toStdString());
-  const Prefix prefix = ReadPrefix(plain);
-  if (prefix.length == 0 || prefix.length != plain.size()) return std::nullopt;
-  return prefix.number;
+  return ParseWhole(text, HexWidth::Long);
+}
+
+double LeadingWord(QStringView text) {
+  return ReadPrefix(WithoutBlanks(text), HexWidth::Word).number;
+}
+
+std::optional<double> ParseWord(QStringView text) {
+  return ParseWhole(text, HexWidth::Word);
 }
 
 double RoundHalfEven(double number) {
@@ -128,8 +148,10 @@ QString PlainNumber(double number, int digits) {
   return text;
 }
 
-QString HexNumber(int bits) {
-  return "&H" + QString::number(static_cast<quint32>(bits), 16).toUpper();
+QString HexWord(int word) {
+  const bool fits = word >= std::numeric_limits<qint16>::min() && word <= std::numeric_limits<qint16>::max();
+  const quint32 bits = fits ? static_cast<quint16>(word) : static_cast<quint32>(word);
+  return "&H" + QString::number(bits, 16).toUpper();
 }
 
 }  // namespace quorvix

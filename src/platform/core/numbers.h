@@ -16,6 +16,11 @@ double LeadingDecimal(QStringView text);
 /// The number that the whole text stands for, with a point or a comma as decimal separator.
 std::optional<double> ParseNumber(QStringView text);
 
+/// Like LeadingNumber and ParseNumber, but for a 16-bit word: "&H" and at most four hexadecimal digits are
+/// its bits, so that &H8001 is -32767.
+double LeadingWord(QStringView text);
+std::optional<double> ParseWord(QStringView text);
+
 /// Rounds to a whole number; halves go to the even neighbour.
 double RoundHalfEven(double number);
 
@@ -37,7 +42,8 @@ bool ReadsAsNumber(const QString& text);
 /// A number with a decimal point in every locale, and no zero before that point: ".5".
 QString PlainNumber(double number, int digits = DoubleDigits);
 
-/// "&H" and the upper-case hexadecimal digits of a bit word.
-QString HexNumber(int bits);
+/// "&H" and the upper-case hexadecimal digits of a 16-bit word: -32767 is &H8001. A number beyond 16 bits
+/// shows all of its 32.
+QString HexWord(int word);
 
 }  // namespace quorvix

@@ -35,7 +35,8 @@ double NumberIn(const FieldInfo& field, const Value& value) {
   if (!value.IsText()) return value.ToDouble();
 
   const QString text = value.ToText();
-  if (const std::optional<double> number = ParseNumber(text)) return *number;
+  const auto number = field.type == FieldType::SmallInt ? ParseWord(text) : ParseNumber(text);
+  if (number) return *number;
   if (field.type == FieldType::Boolean && SameText(text, "True")) return -1;
   if (field.type == FieldType::Boolean && SameText(text, "False")) return 0;
   throw Error(ErrorCode::TypeMismatch,
