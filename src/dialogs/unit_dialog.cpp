@@ -2,6 +2,8 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "model/predefined_conversions.h"
 #include "platform/core/numbers.h"
@@ -21,8 +23,23 @@ double NumberIn(const QLineEdit* box) {
   return ParseValueByType(box->text(), NumberType::FloatingPoint);
 }
 
+/// From its start, so that a number too long for its box still shows its sign.
 void ShowNumber(QLineEdit* box, double number) {
   box->setText(FormatValueByType(number, NumberType::FloatingPoint, -1));
+  box->setCursorPosition(0);
+}
+
+/// Wide enough for the longest that a conversion writes: a sign and the 15 digits of a double.
+void FitLongestNumber(QLineEdit* box) {
+  constexpr int HorizontalMargin = 2;  // that of every line edit, on either side of its text
+  const QMargins margins = box->textMargins() + box->contentsMargins();
+  const QSize text(box->fontMetrics().horizontalAdvance("-0.555555555555556") + 2 * HorizontalMargin +
+                       margins.left() + margins.right(),
+                   box->fontMetrics().height());
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+  box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width());
 }
 
 bool Ensure(bool condition, Text otherwise) {
@@ -82,6 +99,8 @@ void FUnit::AddTwoPoints(QFormLayout* form) {
 void FUnit::AddStraightLine(QFormLayout* form) {
   SetUpButton(cmdTwoPointsToStraightLine, Qt::DownArrow, Text::UnitPointsToLine);
   SetUpButton(cmdStraightLineToTwoPoints, Qt::UpArrow, Text::UnitLineToPoints);
+  FitLongestNumber(txtM);
+  FitLongestNumber(txtB);
   auto* line = new QHBoxLayout;
   form->addRow(NewLabel(Text::UnitStraightLine), line);
   for (QWidget* part :

@@ -76,6 +76,24 @@ TEST_F(UnitDialog, APredefinedConversionIsChosenByKeyboardAndStoredUnderADecimal
               ElementsAre(0, 273.15, 100, 373.15, "K"));
 }
 
+TEST_F(UnitDialog, TheStraightLineShowsItsNumbersWholeWithTheirSign) {
+  script.Expect<FUnit>([](FUnit& dialog) {
+    dialog.txtSelectUnit->setFocus();
+    Press(Qt::Key_Down, Qt::AltModifier);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
+      Press(key);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dialog.txtSelectUnit->currentText(), "°F > °C (Celsius)");
+    EXPECT_EQ(dialog.txtB->text(), "-17.7777777777778");
+    for (const QLineEdit* box : {dialog.txtM, dialog.txtB}) {
+      EXPECT_EQ(box->cursorPosition(), 0);
+      EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->text()));
+    }
+    dialog.reject();
+  });
+  EditUnit(units, window);
+}
+
 TEST_F(UnitDialog, TheInputHelpConvertsBothWaysAndItsFailuresStayInIt) {
   script.Expect<FUnit>([](FUnit& dialog) {
     Fill({{dialog.txtX1, "0"}, {dialog.txtY1, "0"}, {dialog.txtX2, "10"}, {dialog.txtY2, "100"}});
