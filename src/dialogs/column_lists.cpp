@@ -44,6 +44,11 @@ void SelectRow(QListWidget& list, int row) {
   list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
+/// So that the entry that shows the focus frame can be moved at once.
+void SelectFirstUnlessSelected(QListWidget& list) {
+  if (!SelectedRow(list) && list.count() > 0) SelectRow(list, 0);
+}
+
 void Transfer(QListWidget& from, QListWidget& to) {
   const std::optional<int> row = SelectedRow(from);
   if (!row) return;
@@ -99,6 +104,7 @@ void ColumnLists::FillColumnLists(const DataGrid& grid, const CInit& inits, cons
     if (!split.Visible(column)) list(lstExist, grid.Column(column));
   }
   for (const int column : split.VisibleColumns()) list(lstChoosed, grid.Column(column));
+  for (QListWidget* entries : {lstExist, lstChoosed}) SelectFirstUnlessSelected(*entries);
 }
 
 void ColumnLists::ApplyColumnLists(DataGrid& grid) const {
@@ -134,6 +140,7 @@ void ColumnLists::OfferItemIdColumn(bool offered) {
     }
   }
   if (offered) lstChoosed->insertItem(0, GetResourceText(Text::ItemColumnAddress));
+  for (QListWidget* list : {lstChoosed, lstExist}) SelectFirstUnlessSelected(*list);
 }
 
 }  // namespace quorvix

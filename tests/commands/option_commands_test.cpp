@@ -164,6 +164,24 @@ TEST_F(Extras, OptionsTakeEffectAtOnceAndAreBackAfterARestart) {
   }
 }
 
+TEST_F(Extras, EveryColumnListOpensWithItsFirstEntrySelected) {
+  Start();
+  script.Expect<FConfigEditor>([&](FConfigEditor& dialog) {
+    for (const DataGrid* grid : Window().Grids()) {
+      const ColumnLists& lists = dialog.ListsOf(*grid);
+      for (const QListWidget* list : {lists.lstExist, lists.lstChoosed})
+        EXPECT_EQ(list->selectedItems().value(0), list->item(0));
+    }
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    ColumnLists& items = dialog.ListsOf(Window().tdbI);
+    const QString first = items.lstExist->item(0)->text();
+    items.findChild<QToolButton*>("btnAdd")->click();
+    EXPECT_EQ(Entries(items.lstChoosed).back(), first);
+    dialog.CmdCancel->click();
+  });
+  ShowOptions();
+}
+
 TEST_F(Extras, OptionsAreNotKeptAfterCancelOrWithoutSaveOnExit) {
   Start();
   for (const bool confirm : {false, true}) {
