@@ -33,6 +33,14 @@ void WindowHook::CheckActivation() {
     return;
 
   const bool hasFocus = window.isAncestorOf(QApplication::focusWidget());
+  // When a message box closes, the window manager activates the window below it only a moment later. Only
+  // a program that stays without an active window has lost the focus.
+  constexpr int ActivationDelay = 250;
+  if (!hasFocus && !QApplication::activeWindow() && !std::exchange(waitedForActivation, true)) {
+    check.start(ActivationDelay);
+    return;
+  }
+  waitedForActivation = false;
   if (std::exchange(active, hasFocus) == hasFocus) return;
   RunHandler([this] { active ? OnEditorActivate() : OnEditorDeactivate(); });
 }

@@ -24,6 +24,7 @@ class WindowHook : public QObject {
   QTimer check;
   bool active = false;
   bool readFailed = false;
+  bool waitedForActivation = false;
 };
 
 }  // namespace quorvix
