@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QToolBar>
 
+#include <numeric>
+
 #include "dialogs/branch_name_dialog.h"
 #include "editor_case.h"
 #include "exchange/group_wizard.h"
@@ -10,19 +12,26 @@ namespace {
 
 constexpr int TextsInLargeBranch = LargeBranchSize / 10;
 
-/// Positions in "TpdbItems".
-enum ItemColumn { IdColumn = 0, NameColumn = 2, TextIdColumn = 19 };
+/// The items of the large branch, as the editor holds them when they are chosen.
+std::vector<qint64> LargeBranchIds() {
+  std::vector<qint64> ids(LargeBranchSize);
+  std::iota(ids.begin(), ids.end(), FullSize - LargeBranchSize + 1);
+  return ids;
+}
 
-/// The items of the large branch, in the cheapest way to find them.
+/// In SQL, the IDs that JsonList gives as a parameter.
+const QString Chosen = "(SELECT value FROM json_each(?))";
+
+/// A test of the large branch's IDs, for the checks.
 const QString InLargeBranch =
     QString("ID BETWEEN %1 AND %2").arg(FullSize - LargeBranchSize + 1).arg(FullSize);
 
-void ForEachInLargeBranch(PlainFile& file, const std::function<void(const PlainStatement& item)>& write) {
-  file.Write([&] {
-    PlainStatement items(file, "SELECT * FROM TpdbItems WHERE " + InLargeBranch);
-    while (items.NextRow()) write(items);
-  });
-}
+/// The fields of an item that a copy takes over as they are.
+const QString CopiedFields =
+    "DeviceID, ItemAccess, AccessPath, DataType, StructID, AccessRights, MaxVal, MinVal, "
+    "UnitClassIDItemDependent, UnitClassIDDisplayDependent, FieldSize, WriteThru, Enabled, Comment, "
+    "DefaultVal, "
+    "DefaultMode, Options";
 
 /// Expects a whole large branch at this path, whose index texts bear their items' names.
 void ExpectLargeBranch(TestProject& file, const QString& path) {
@@ -43,9 +52,10 @@ class CopyToRows : public FloorCase {
   }
 
   void Floor(PlainFile& file) override {
-    PlainStatement update(file, "UPDATE TpdbItems SET Comment = ? WHERE ID = ?");
-    ForEachInLargeBranch(file,
-                         [&](const PlainStatement& item) { update.Run("Spare", item.Number(IdColumn)); });
+    file.Write([&] {
+      PlainStatement(file, "UPDATE TpdbItems SET Comment = ? WHERE ID IN " + Chosen)
+          .Run("Spare", JsonList(LargeBranchIds()));
+    });
   }
 
   void Check(TestProject& file) override {
@@ -61,26 +71,28 @@ class Paste : public FloorCase {
     Timed([] { Press(Qt::Key_V, Qt::ControlModifier); });
   }
 
+  /// The copies' texts get consecutive IDs, in the order of the copied items.
   void Floor(PlainFile& file) override {
-    PlainStatement addItem(
-        file, "INSERT INTO TpdbItems VALUES (NULL" + QString(", ?").repeated(TextIdColumn) + ')');
-    PlainStatement addConnection(file, "INSERT INTO TpdbConnections VALUES (1, ?)");
-    PlainStatement addText(file,
-                           "INSERT INTO TidxTexts SELECT NULL, 'Plant.' || ?, ParentID, L1031, L1033 "
-                           "FROM TidxTexts WHERE ID = ?");
     const std::string prefix = target.toStdString() + '.';
-    ForEachInLargeBranch(file, [&](const PlainStatement& item) {
-      const std::string name = std::string(prefix).append(item.Text(NameColumn));
-      const qint64 textId = item.Number(TextIdColumn);
-      if (textId != 0) addText.Run(name, textId);
-
-      addItem.Start();
-      for (int column = 1; column < TextIdColumn; ++column) {
-        column == NameColumn ? addItem.Bind(column, name) : addItem.Bind(column, item.Column(column));
-      }
-      addItem.Bind(TextIdColumn, textId != 0 ? file.LastInsertedKey() : 0);
-      addItem.NextRow();
-      addConnection.Run(file.LastInsertedKey());
+    const std::string chosen = JsonList(LargeBranchIds());
+    file.Write([&] {
+      PlainStatement(file,
+                     "INSERT INTO TidxTexts (Name, ParentID, L1031, L1033) "
+                     "SELECT 'Plant.' || ?1 || item.Name, text.ParentID, text.L1031, text.L1033 "
+                     "FROM json_each(?2) chosen JOIN TpdbItems item ON item.ID = chosen.value "
+                     "JOIN TidxTexts text ON text.ID = item.TextID ORDER BY chosen.key")
+          .Run(prefix, chosen);
+      const qint64 firstText = file.LastInsertedKey() - file.Changes() + 1;
+      PlainStatement(file, "INSERT INTO TpdbItems (" + CopiedFields + ", Name, TextID) SELECT " +
+                               CopiedFields +
+                               ", ?1 || Name, iif(TextID, ?3 - 1 + count(nullif(TextID, 0)) "
+                               "OVER (ORDER BY chosen.key), 0) "
+                               "FROM json_each(?2) chosen JOIN TpdbItems item ON item.ID = chosen.value "
+                               "ORDER BY chosen.key")
+          .Run(prefix, chosen, firstText);
+      PlainStatement(file,
+                     "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT 1, ID FROM TpdbItems WHERE ID > ?")
+          .Run(file.LastInsertedKey() - file.Changes());
     });
   }
 
@@ -99,15 +111,21 @@ class RenameBranch : public FloorCase {
     Timed([this] { Commands().Run(BranchCommand::Rename); });
   }
 
+  /// Finds the branch's items as the editor does: by a range of the channel's names.
   void Floor(PlainFile& file) override {
-    PlainStatement renameItem(file, "UPDATE TpdbItems SET Name = ? WHERE ID = ?");
-    PlainStatement renameText(file, "UPDATE TidxTexts SET Name = 'Plant.' || ? WHERE ID = ?");
+    const QString below =
+        "DeviceID = 1 AND Name >= ?2 AND Name < ?2 || char(1114111) AND instr(Name, ?2) = 1";
     const std::string path = newName.toStdString();
-    const size_t oldLength = LargeBranch.toStdString().size();
-    ForEachInLargeBranch(file, [&](const PlainStatement& item) {
-      const std::string name = std::string(path).append(item.Text(NameColumn).substr(oldLength));
-      if (const qint64 textId = item.Number(TextIdColumn)) renameText.Run(name, textId);
-      renameItem.Run(name, item.Number(IdColumn));
+    const std::string oldPrefix = (LargeBranch + '.').toStdString();
+    const qint64 rest = LargeBranch.size() + 2;
+    file.Write([&] {
+      PlainStatement(file,
+                     "UPDATE TidxTexts SET Name = 'Plant.' || ?1 || substr(item.Name, ?3) "
+                     "FROM (SELECT Name, TextID FROM TpdbItems WHERE " +
+                         below + ") item WHERE TidxTexts.ID = item.TextID")
+          .Run(path + '.', oldPrefix, rest);
+      PlainStatement(file, "UPDATE TpdbItems SET Name = ?1 || substr(Name, ?3) WHERE " + below)
+          .Run(path + '.', oldPrefix, rest);
     });
   }
 
@@ -123,20 +141,15 @@ class Delete : public FloorCase {
     Timed([] { Press(Qt::Key_Delete, Qt::ControlModifier); });
   }
 
-  /// Knows that only the items with an index text are simulated, and that none is redundant.
   void Floor(PlainFile& file) override {
-    PlainStatement deleteItem(file, "DELETE FROM TpdbItems WHERE ID = ?");
-    PlainStatement deleteConnections(file, "DELETE FROM TpdbConnections WHERE ItemID = ?");
-    PlainStatement deleteSimulation(file, "DELETE FROM TpdbSimulation WHERE ItemID = ?");
-    PlainStatement deleteText(file, "DELETE FROM TidxTexts WHERE ID = ?");
-    ForEachInLargeBranch(file, [&](const PlainStatement& item) {
-      const qint64 id = item.Number(IdColumn);
-      if (const qint64 textId = item.Number(TextIdColumn)) {
-        deleteText.Run(textId);
-        deleteSimulation.Run(id);
+    const std::string chosen = JsonList(LargeBranchIds());
+    file.Write([&] {
+      for (const char* sql :
+           {"DELETE FROM TidxTexts WHERE ID IN (SELECT TextID FROM TpdbItems WHERE ID IN %1)",
+            "DELETE FROM TpdbConnections WHERE ItemID IN %1", "DELETE FROM TpdbSimulation WHERE ItemID IN %1",
+            "DELETE FROM TpdbAlign WHERE ItemID IN %1", "DELETE FROM TpdbItems WHERE ID IN %1"}) {
+        PlainStatement(file, QString(sql).arg(Chosen)).Run(chosen);
       }
-      deleteConnections.Run(id);
-      deleteItem.Run(id);
     });
   }
 
@@ -159,9 +172,8 @@ class AssignGroup : public FloorCase {
 
   void Floor(PlainFile& file) override {
     file.Write([&] {
-      PlainStatement connections(file, "SELECT rowid, * FROM TpdbConnections WHERE Item" + InLargeBranch);
-      PlainStatement move(file, "UPDATE TpdbConnections SET GroupID = ? WHERE rowid = ?");
-      while (connections.NextRow()) move.Run(EmptyGroup, connections.Number(0));
+      PlainStatement(file, "UPDATE TpdbConnections SET GroupID = ? WHERE ItemID IN " + Chosen)
+          .Run(EmptyGroup, JsonList(LargeBranchIds()));
     });
   }
 
@@ -175,11 +187,11 @@ class AssignGroup : public FloorCase {
 }  // namespace
 
 std::vector<Target> EditingTargets() {
-  return {{"CopyToRows", AgainstFloor<CopyToRows>, 4},
-          {"Paste", AgainstFloor<Paste>, 4},
-          {"RenameBranch", AgainstFloor<RenameBranch>, 4},
-          {"Delete", AgainstFloor<Delete>, 4},
-          {"AssignGroup", AgainstFloor<AssignGroup>, 4}};
+  return {{"CopyToRows", AgainstFloor<CopyToRows>, 2},
+          {"Paste", AgainstFloor<Paste>, 2},
+          {"RenameBranch", AgainstFloor<RenameBranch>, 2},
+          {"Delete", AgainstFloor<Delete>, 2},
+          {"AssignGroup", AgainstFloor<AssignGroup>, 2}};
 }
 
 }  // namespace quorvix

@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+
+#include <charconv>
+
 #include "editor_case.h"
 #include "exchange/browse_dialog.h"
 #include "support/csv_answers.h"
@@ -5,6 +9,58 @@
 
 namespace quorvix {
 namespace {
+
+/// Appends the text in quotes, with what JSON escapes escaped.
+std::string& AppendJsonText(std::string& json, std::string_view text) {
+  json.push_back('"');
+  for (const char c : text) {
+    if (c == '"' || c == '\\') json.push_back('\\');
+    json.push_back(c);
+  }
+  json.push_back('"');
+  return json;
+}
+
+/// Appends the UTF-8 text in Windows-1252, which holds all that the plant's texts use, quoted if it must be.
+void AppendCSVText(QByteArray& content, std::string_view text) {
+  const bool quoted = text.find_first_of(";\"\r\n") != std::string_view::npos;
+  if (quoted) content += '"';
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      if (byte == '"') content += '"';
+      content += static_cast<char>(byte);
+    } else if ((byte & 0xE0) == 0xC0 && i + 1 < text.size()) {
+      content += static_cast<char>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+    } else {
+      throw Error(ErrorCode::InvalidArgument, "The plant's texts stay within Latin-1");
+    }
+  }
+  if (quoted) content += '"';
+}
+
+/// Splits a line of Windows-1252 text into its fields, in UTF-8.
+void SplitCSVLine(QByteArrayView line, std::vector<std::string>& fields) {
+  fields.assign(1, {});
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte == ';' && !quoted) {
+      fields.emplace_back();
+    } else if (byte == '"') {
+      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += line[++i];
+      } else {
+        quoted = !quoted;
+      }
+    } else if (byte < 0x80) {
+      fields.back() += static_cast<char>(byte);
+    } else {
+      fields.back() += static_cast<char>(0xC0 | (byte >> 6));
+      fields.back() += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+}
 
 /// Takes all items of the plant from its server into a project that has none yet.
 class WriteBack : public FloorCase {
@@ -30,14 +86,17 @@ class WriteBack : public FloorCase {
   }
 
   void Floor(PlainFile& file) override {
-    PlainStatement addItem(
-        file, "INSERT INTO TpdbItems (DeviceID, Name, ItemAccess, DataType) VALUES (?1, ?2, ?2, 4)");
-    PlainStatement addConnection(file, "INSERT INTO TpdbConnections VALUES (1, ?)");
+    std::string list = "[";
+    for (const std::string& name : names) AppendJsonText(list, name).push_back(',');
+    list.back() = ']';
     file.Write([&] {
-      for (const std::string& name : names) {
-        addItem.Run(PlantChannel, name);
-        addConnection.Run(file.LastInsertedKey());
-      }
+      PlainStatement(file,
+                     "INSERT INTO TpdbItems (DeviceID, Name, ItemAccess, DataType) "
+                     "SELECT ?1, value, value, 4 FROM json_each(?2) ORDER BY key")
+          .Run(PlantChannel, list);
+      PlainStatement(file,
+                     "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT 1, ID FROM TpdbItems WHERE ID > ?")
+          .Run(file.LastInsertedKey() - file.Changes());
     });
   }
 
@@ -76,12 +135,34 @@ class Export : public CSVCase {
                            {FullSize})[0]);
   }
 
-  /// Gets the bytes for nothing.
+  /// Formats every item as a line of the file, in the code page of the file.
   void Floor(PlainFile& file) override {
-    PlainStatement(file, "SELECT * FROM TpdbItems").Run();
-    ReplaceFile(project.Folder() + "/floor.csv", bytes);
+    QByteArray content;
+    std::array<char, 32> digits;
+    PlainStatement items(file, "SELECT * FROM TpdbItems ORDER BY rowid");
+    while (items.NextRow()) {
+      for (int column = 0; column < items.ColumnCount(); ++column) {
+        if (column > 0) content += ';';
+        const auto appendNumber = [&](auto number) {
+          content.append(digits.data(),
+                         std::to_chars(digits.begin(), digits.end(), number).ptr - digits.data());
+        };
+        switch (items.Type(column)) {
+          case SQLITE_INTEGER: appendNumber(items.Number(column)); break;
+          case SQLITE_FLOAT: appendNumber(items.Real(column)); break;
+          case SQLITE_TEXT: AppendCSVText(content, items.Text(column)); break;
+          default: break;
+        }
+      }
+      content += "\r\n";
+    }
+    ReplaceFile(project.Folder() + "/floor.csv", content);
+    floorLines = content.count("\r\n");
   }
 
+  void Check(TestProject&) override { EXPECT_EQ(floorLines, FullSize); }
+
+  qsizetype floorLines = 0;
   QByteArray bytes;
 };
 
@@ -99,12 +180,23 @@ class Import : public CSVCase {
     Timed([this] { Commands().Run(OptionCommand::Import); });
   }
 
-  /// Gets the new values for nothing.
+  /// Parses the file, and sets every item's comment from its line.
   void Floor(PlainFile& file) override {
-    PlainStatement items(file, "SELECT * FROM TpdbItems");
-    PlainStatement update(file, "UPDATE TpdbItems SET Comment = ? WHERE ID = ?");
+    const QByteArray content = ReadFile(path);
+    const int commentField = *FindField(project.db.Table("TpdbItems")->fields, "Comment");
+    std::string list = "[";
+    std::vector<std::string> fields;
+    for (qsizetype start = 0, end; (end = content.indexOf("\r\n", start)) >= 0; start = end + 2) {
+      SplitCSVLine(QByteArrayView(content).sliced(start, end - start), fields);
+      list.append("[").append(fields[0]).push_back(',');
+      AppendJsonText(list, fields[commentField]).append("],");
+    }
+    list.back() = ']';
     file.Write([&] {
-      for (size_t line = 0; items.NextRow(); ++line) update.Run(comments[line], items.Number(0));
+      PlainStatement(file,
+                     "UPDATE TpdbItems SET Comment = line.value ->> 1 FROM json_each(?) line "
+                     "WHERE TpdbItems.ID = line.value ->> 0")
+          .Run(list);
     });
   }
 
@@ -118,9 +210,9 @@ class Import : public CSVCase {
 }  // namespace
 
 std::vector<Target> ExchangeTargets() {
-  return {{"WriteBack", AgainstFloor<WriteBack>, 4},
-          {"Export", AgainstFloor<Export>, 4},
-          {"Import", AgainstFloor<Import>, 4}};
+  return {{"WriteBack", AgainstFloor<WriteBack>, 2},
+          {"Export", AgainstFloor<Export>, 1.5},
+          {"Import", AgainstFloor<Import>, 2}};
 }
 
 }  // namespace quorvix

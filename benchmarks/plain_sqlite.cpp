@@ -27,6 +27,10 @@ qint64 PlainFile::LastInsertedKey() const {
   return sqlite3_last_insert_rowid(database);
 }
 
+qint64 PlainFile::Changes() const {
+  return sqlite3_changes64(database);
+}
+
 void PlainFile::Execute(const char* sql) {
   Require(sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
@@ -78,6 +82,14 @@ qint64 PlainStatement::Number(int column) const {
   return sqlite3_column_int64(statement, column);
 }
 
+double PlainStatement::Real(int column) const {
+  return sqlite3_column_double(statement, column);
+}
+
+int PlainStatement::Type(int column) const {
+  return sqlite3_column_type(statement, column);
+}
+
 std::string_view PlainStatement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return {text, static_cast<size_t>(sqlite3_column_bytes(statement, column))};
@@ -85,6 +97,17 @@ std::string_view PlainStatement::Text(int column) const {
 
 const sqlite3_value* PlainStatement::Column(int column) const {
   return sqlite3_column_value(statement, column);
+}
+
+int PlainStatement::ColumnCount() const {
+  return sqlite3_data_count(statement);
+}
+
+std::string JsonList(const std::vector<qint64>& ids) {
+  std::string list = "[";
+  for (const qint64 id : ids) list.append(std::to_string(id)).push_back(',');
+  if (!ids.empty()) list.pop_back();
+  return list + ']';
 }
 
 }  // namespace quorvix

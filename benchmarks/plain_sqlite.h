@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/scope_guard.h"
 
@@ -24,6 +26,8 @@ class PlainFile : Pinned {
   /// Makes the writes one transaction, with a cache that holds them all.
   void Write(const std::function<void()>& writes);
   qint64 LastInsertedKey() const;
+  /// The rows that the last statement changed.
+  qint64 Changes() const;
 
  private:
   friend class PlainStatement;
@@ -58,8 +62,12 @@ class PlainStatement : Pinned {
   /// Steps to the next row and reads each of its values.
   bool NextRow();
   qint64 Number(int column) const;
+  double Real(int column) const;
+  /// SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT and so on.
+  int Type(int column) const;
   std::string_view Text(int column) const;
   const sqlite3_value* Column(int column) const;
+  int ColumnCount() const;
 
  private:
   void Reset();
@@ -67,5 +75,8 @@ class PlainStatement : Pinned {
   PlainFile& file;
   sqlite3_stmt* statement = nullptr;
 };
+
+/// A JSON list of the numbers, which `json_each` opens as a table: [1,2,3].
+std::string JsonList(const std::vector<qint64>& ids);
 
 }  // namespace quorvix

@@ -8,9 +8,26 @@ namespace {
 /// A step of a few milliseconds is repeated within its round.
 constexpr int Repetitions = 9;
 
-const QString GroupRows =
-    "SELECT item.*, channel.Name FROM TpdbConnections JOIN TpdbItems item ON item.ID = ItemID "
-    "JOIN TpdbDevices channel ON channel.ID = item.DeviceID WHERE GroupID = 1";
+/// The rows that the grid shows at once in the benchmark's window, with some to spare.
+constexpr int ScreenRows = 40;
+
+/// The keys of the default group's items, with the joins and the order of the editor's list.
+const QString GroupKeys =
+    "SELECT TpdbItems.rowid FROM TpdbItems JOIN TpdbConnections ON TpdbConnections.ItemID = TpdbItems.ID "
+    "JOIN TpdbDevices ON TpdbDevices.ID = TpdbItems.DeviceID WHERE TpdbConnections.GroupID = 1 ORDER BY ";
+
+/// Reads the list of keys, and the rows of its first screen with the channel's name.
+void ReadKeysAndScreen(PlainFile& file, const QString& keysSql) {
+  std::vector<qint64> keys;
+  PlainStatement list(file, keysSql);
+  while (list.NextRow()) keys.push_back(list.Number(0));
+
+  keys.resize(std::min<size_t>(keys.size(), ScreenRows));
+  PlainStatement(file,
+                 "SELECT item.*, (SELECT Name FROM TpdbDevices WHERE ID = item.DeviceID) FROM TpdbItems item "
+                 "WHERE ID IN (SELECT value FROM json_each(?))")
+      .Run(JsonList(keys));
+}
 
 class Open : public FloorCase {
   void TestBody() override {
@@ -23,7 +40,13 @@ class Open : public FloorCase {
     EXPECT_EQ(counted, project.Count("TpdbItems"));
   }
 
-  void Floor(PlainFile& file) override { PlainStatement(file, "SELECT * FROM TpdbItems").Run(); }
+  /// The names, from which the branches are counted, and the keys of the list that is shown first.
+  void Floor(PlainFile& file) override {
+    PlainStatement(file, "SELECT Name FROM TpdbItems WHERE DeviceID = ? ORDER BY Name").Run(PlantChannel);
+    std::vector<qint64> keys;
+    PlainStatement list(file, "SELECT rowid FROM TpdbItems ORDER BY rowid");
+    while (list.NextRow()) keys.push_back(list.Number(0));
+  }
 };
 
 class ShowGroup : public FloorCase {
@@ -33,7 +56,9 @@ class ShowGroup : public FloorCase {
     EXPECT_EQ(Items().Text(FullSize - 1, "Name"), project.ItemField(FullSize, "Name").ToText());
   }
 
-  void Floor(PlainFile& file) override { PlainStatement(file, GroupRows).Run(); }
+  void Floor(PlainFile& file) override {
+    ReadKeysAndScreen(file, GroupKeys + "TpdbConnections.ItemID, TpdbItems.rowid");
+  }
 };
 
 class Sort : public FloorCase {
@@ -45,7 +70,9 @@ class Sort : public FloorCase {
                 project.db.QueryKeys("SELECT ID FROM TpdbItems ORDER BY Comment, ID"));
   }
 
-  void Floor(PlainFile& file) override { PlainStatement(file, GroupRows + " ORDER BY item.Comment").Run(); }
+  void Floor(PlainFile& file) override {
+    ReadKeysAndScreen(file, GroupKeys + "TpdbItems.Comment, TpdbItems.rowid");
+  }
 };
 
 class ShowSmallBranch : public EditorCase {
