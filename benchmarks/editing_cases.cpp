@@ -10,7 +10,7 @@
 namespace quorvix {
 namespace {
 
-constexpr int TextsInLargeBranch = LargeBranchSize / 10;
+const int TextsInLargeBranch = LargeBranchSize / 10;
 
 /// The items of the large branch, as the editor holds them when they are chosen.
 std::vector<qint64> LargeBranchIds() {
@@ -154,7 +154,7 @@ class Delete : public FloorCase {
   }
 
   void Check(TestProject& file) override {
-    constexpr int Left = FullSize - LargeBranchSize;
+    const int Left = FullSize - LargeBranchSize;
     EXPECT_EQ(file.Count("TpdbItems WHERE " + InLargeBranch), 0);
     for (const char* table : {"TpdbItems", "TpdbConnections"}) EXPECT_EQ(file.Count(table), Left);
     for (const char* table : {"TidxTexts", "TpdbSimulation"}) EXPECT_EQ(file.Count(table), Left / 10);

@@ -28,6 +28,12 @@ void FillPlant(TestProject& project, int plantSize) {
 
 }  // namespace
 
+int PlantSize() {
+  bool isNumber = false;
+  const int size = qEnvironmentVariableIntValue("QUORVIX_BENCH_ITEMS", &isNumber);
+  return isNumber && size > 0 ? size : 100'000;
+}
+
 QString SmallBranch(int number) {
   return "Kühler" + QString::number(number);
 }

@@ -10,10 +10,12 @@ namespace quorvix {
 
 class TestProject;
 
-inline constexpr int FullSize = 100'000;
+/// 100,000, or the number in QUORVIX_BENCH_ITEMS, to see how the cases grow.
+int PlantSize();
+inline const int FullSize = PlantSize();
 inline constexpr int SmallSize = 1'000;
 inline constexpr int SmallBranchSize = 100;
-inline constexpr int LargeBranchSize = FullSize / 10;
+inline const int LargeBranchSize = FullSize / 10;
 
 inline constexpr int PlantChannel = 1;
 inline constexpr int EmptyGroup = 2;

@@ -177,6 +177,35 @@ TEST_F(RecordsetTest, ARefusedObjectEndsARunAndThoseBeforeItStay) {
   EXPECT_EQ(announced, "x");
 }
 
+TEST_F(RecordsetTest, ANestedTransactionUndoesWhatWasWrittenWithinItAndNoMore) {
+  const auto add = [&](const QString& name) { db.Execute("INSERT INTO T (Name) VALUES (?)", {name}); };
+  {
+    Transaction run(db);
+    {
+      const Transaction object(db);  // begins at the same state as the write within it
+      Transaction write(db);
+      add("d");
+      write.Commit();
+      const Transaction refused(db);
+      add("e");
+    }
+    add("f");
+    {
+      Transaction object(db);
+      {
+        const Transaction refused(db);  // begins at the same state as the object
+        add("g");
+      }
+      add("h");
+      { const Transaction empty(db); }
+      object.Commit();
+    }
+    run.Commit();
+  }
+  rs.Requery();
+  EXPECT_EQ(Names(), "cabfh");
+}
+
 TEST_F(RecordsetTest, AFailingRecordEventRefusesTheWrite) {
   QString seen;
   rs.WillChangeRecord = [&](RecordChange, Recordset& row) { seen = row.UnderlyingValue("Name").ToText(); };

@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 constexpr auto BusyTimeout = 2500ms;
 constexpr auto BusyMemory = 300ms;
 constexpr int BusyPauseMs = 10;
+/// Texts built anew for each call would otherwise be kept for ever.
+constexpr size_t MaxKnownTexts = 256;
 
 ErrorCode CodeOf(int result) {
   if (result == SQLITE_CONSTRAINT_UNIQUE || result == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -65,13 +67,14 @@ class Connection::Statement : Pinned {
                                                        ": the changes could not be written"));
     }
 
-    Prepared& cached = connection.statements[sql];
+    Prepared& cached = connection.Cached(sql);
     prepared = cached.inUse ? &temporary : &cached;
     if (!prepared->handle &&
         sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &prepared->handle, nullptr) != SQLITE_OK) {
       connection.Fail();
     }
     prepared->inUse = true;
+    if (!sqlite3_stmt_readonly(prepared->handle)) connection.PrepareWrite();
     for (int position = 1; const Value& value : parameters) Bind(position++, value);
   }
 
@@ -161,9 +164,19 @@ void Connection::Open(const QString& path) {
 
 void Connection::Close() {
   for (const auto& [sql, prepared] : statements) sqlite3_finalize(prepared.handle);
+  knownTexts.clear();
   statements.clear();
   tables.clear();
   sqlite3_close_v2(std::exchange(database, nullptr));
+}
+
+Connection::Prepared& Connection::Cached(const QString& sql) {
+  if (const auto known = knownTexts.find(sql.constData()); known != knownTexts.end())
+    return *known->second.prepared;
+  Prepared& prepared = statements[sql];
+  if (knownTexts.size() >= MaxKnownTexts) knownTexts.clear();
+  knownTexts.emplace(sql.constData(), KnownText{sql, &prepared});
+  return prepared;
 }
 
 sqlite3* Connection::Handle() const {
@@ -199,7 +212,13 @@ int Connection::Execute(const QString& sql, const Parameters& parameters) {
 
 void Connection::ExecuteScript(const QString& sql) {
   ++revision;
-  if (sqlite3_exec(Handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+  Handle();
+  PrepareWrite();
+  Run(sql.toUtf8().constData());
+}
+
+void Connection::Run(const char* sql) {
+  if (sqlite3_exec(Handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
 }
 
 void Connection::Query(const QString& sql, const Parameters& parameters,
@@ -294,25 +313,52 @@ void Connection::AfterCommit(std::function<void()> action) {
   if (!InTransaction()) RunCommitActions();
 }
 
+/// A nested transaction takes a savepoint only once something is written within it: most objects of a run
+/// are read before they are written, and many are not written at all.
 void Connection::Begin() {
-  if (!InTransaction()) ++revision;
-  Statement(*this,
-            InTransaction() ? QStringLiteral("SAVEPOINT inner_write") : QStringLiteral("BEGIN IMMEDIATE"), {})
-      .Step();
+  if (InTransaction()) {
+    nested.push_back(Savepoint::None);
+  } else {
+    ++revision;
+    Statement(*this, QStringLiteral("BEGIN IMMEDIATE"), {}).Step();
+  }
   ++depth;
 }
 
+void Connection::PrepareWrite() {
+  if (nested.empty() || nested.back() != Savepoint::None) return;
+  // Those that have begun since the last write all begin at the state of the file now.
+  auto first = nested.end();
+  while (first != nested.begin() && *std::prev(first) == Savepoint::None) --first;
+  Statement(*this, QStringLiteral("SAVEPOINT inner_write"), {}).Step();
+  std::fill(first, nested.end(), Savepoint::Shared);
+  *first = Savepoint::Owned;
+}
+
 void Connection::Commit() {
-  Statement(*this, depth > 1 ? QStringLiteral("RELEASE inner_write") : QStringLiteral("COMMIT"), {}).Step();
+  if (depth == 1) {
+    Statement(*this, QStringLiteral("COMMIT"), {}).Step();
+  } else {
+    if (nested.back() == Savepoint::Owned) Statement(*this, QStringLiteral("RELEASE inner_write"), {}).Step();
+    nested.pop_back();
+  }
   --depth;
 }
 
 void Connection::Rollback(size_t actionsToKeep) noexcept {
   lastRollback = ++revision;
   commitActions.resize(actionsToKeep);
-  if (depth == 1) tables.clear();  // the schema's version number goes back too
-  IgnoreFailure(
-      [this] { ExecuteScript(depth > 1 ? "ROLLBACK TO inner_write; RELEASE inner_write" : "ROLLBACK"); });
+  if (depth == 1) {
+    tables.clear();  // the schema's version number goes back too
+    IgnoreFailure([this] { Run("ROLLBACK"); });
+  } else {
+    const Savepoint savepoint = nested.back();
+    nested.pop_back();
+    if (savepoint == Savepoint::Owned)
+      IgnoreFailure([this] { Run("ROLLBACK TO inner_write; RELEASE inner_write"); });
+    // The enclosing transaction goes on from the same state.
+    if (savepoint == Savepoint::Shared) IgnoreFailure([this] { Run("ROLLBACK TO inner_write"); });
+  }
   --depth;
 }
 

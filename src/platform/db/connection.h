@@ -75,6 +75,21 @@ class Connection : Pinned {
     bool inUse = false;
   };
 
+  /// How a nested transaction gets back to where it began.
+  enum class Savepoint {
+    None,    ///< nothing has been written within it, so nothing needs undoing
+    Shared,  ///< with the enclosing one, which began at the same state and owns it
+    Owned,
+  };
+
+  /// A text that is used again is known by its address, whose buffer it keeps: hashing the query of a row
+  /// costs more than running it.
+  struct KnownText {
+    QString sql;
+    Prepared* prepared;
+  };
+  Prepared& Cached(const QString& sql);
+
   sqlite3* Handle() const;
   [[noreturn]] void Fail() const;
   bool WaitWhileBusy(int attempt);
@@ -83,14 +98,19 @@ class Connection : Pinned {
   void Begin();
   void Commit();
   void Rollback(size_t actionsToKeep) noexcept;
+  /// Before a statement that may write: the nested transactions without a savepoint get one.
+  void PrepareWrite();
+  void Run(const char* sql);
   void RunCommitActions();
 
   QString filePath;
   sqlite3* database = nullptr;
   std::unordered_map<QString, Prepared> statements;
+  std::unordered_map<const QChar*, KnownText> knownTexts;
   std::map<QString, std::shared_ptr<const TableInfo>, IgnoreCase> tables;
   int schemaVersion = 0;
   int depth = 0;
+  std::vector<Savepoint> nested;  ///< for each transaction within the outermost one
   quint64 revision = 0;
   quint64 lastRollback = 0;
   std::vector<std::function<void()>> commitActions;
