@@ -146,6 +146,21 @@ TEST_F(RecordsetTest, UniqueKeysDisregardTheCaseOfEveryLetter) {
   EXPECT_EQ(rs["Parent"], 1);
 }
 
+TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {
+  // A name after = is written past the recordset. Each run asks about the same prefix before and after.
+  const auto write = [&](const QString& name) {
+    if (name.startsWith('=')) {
+      db.Execute("INSERT INTO T (Name, Parent) VALUES (?, 1)", {name.mid(1)});
+    } else {
+      rs.AddNew({{"Name", name}, {"Parent", 1}});
+    }
+  };
+  for (const QStringList& run : {QStringList{"Kühl1", "KÜhl2", "Kühl2"}, QStringList{"Öl1", "=öl2", "Öl2"}}) {
+    EXPECT_EQ(FailureOf([&] { WriteRun(db, run, write); }), ErrorCode::DuplicateKey)
+        << run.join(' ').toStdString();
+  }
+}
+
 TEST_F(RecordsetTest, SharesTheFileWithOtherWriters) {
   rs.MoveFirst();
   rs.Set("Small", 1);

@@ -49,6 +49,13 @@ QString Described(int result, const char* message) {
   }
 }
 
+/// As a text field compares in the file: without regard to the case of ASCII letters only.
+bool BeginsAsCompared(QStringView text, QStringView prefix) {
+  const auto folded = [](QChar c) { return c.unicode() < 0x80 ? c.toLower() : c; };
+  return text.size() >= prefix.size() &&
+         std::ranges::equal(text.first(prefix.size()), prefix, {}, folded, folded);
+}
+
 QString IndexName(const QString& table, const QString& index) {
   return QuotedName(table + '_' + index);
 }
@@ -154,6 +161,11 @@ void Connection::Open(const QString& path) {
       return static_cast<Connection*>(self)->WaitWhileBusy(attempt);
     };
     sqlite3_busy_handler(database, onBusy, this);
+    const auto onRowWritten = [](void* self, int change, const char*, const char* table, sqlite3_int64) {
+      // A deleted row makes no prefix appear.
+      if (change != SQLITE_DELETE) static_cast<Connection*>(self)->RowWritten(table);
+    };
+    sqlite3_update_hook(database, onRowWritten, this);
     ExecuteScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -24000");
     QueryValue("SELECT count(*) FROM sqlite_schema");  // tells a database from any other file
   } catch (const Error&) {
@@ -320,6 +332,7 @@ void Connection::Begin() {
     nested.push_back(Savepoint::None);
   } else {
     ++revision;
+    prefixAnswers.clear();  // other programs may have written since
     Statement(*this, QStringLiteral("BEGIN IMMEDIATE"), {}).Step();
   }
   ++depth;
@@ -338,6 +351,7 @@ void Connection::PrepareWrite() {
 void Connection::Commit() {
   if (depth == 1) {
     Statement(*this, QStringLiteral("COMMIT"), {}).Step();
+    prefixAnswers.clear();
   } else {
     if (nested.back() == Savepoint::Owned) Statement(*this, QStringLiteral("RELEASE inner_write"), {}).Step();
     nested.pop_back();
@@ -349,6 +363,7 @@ void Connection::Rollback(size_t actionsToKeep) noexcept {
   lastRollback = ++revision;
   commitActions.resize(actionsToKeep);
   if (depth == 1) {
+    prefixAnswers.clear();
     tables.clear();  // the schema's version number goes back too
     IgnoreFailure([this] { Run("ROLLBACK"); });
   } else {
@@ -360,6 +375,36 @@ void Connection::Rollback(size_t actionsToKeep) noexcept {
     if (savepoint == Savepoint::Shared) IgnoreFailure([this] { Run("ROLLBACK TO inner_write"); });
   }
   --depth;
+}
+
+bool Connection::AnyRowBegins(const QString& table, int field, const QString& prefix, const QString& probeKey,
+                              const std::function<bool()>& probe) {
+  if (!InTransaction()) return probe();
+  auto& answers = prefixAnswers[table.toUtf8()];
+  if (const auto known = answers.find(probeKey); known != answers.end()) return known->second.found;
+  const bool found = probe();
+  answers.emplace(probeKey, PrefixAnswer{field, prefix, found});
+  return found;
+}
+
+void Connection::WriteKnownRow(const QString& table, const std::map<int, Value>& values,
+                               const std::function<void()>& write) {
+  if (!InTransaction() || prefixAnswers.empty()) return write();
+  const ScopedValue known(knownRowTable, table.toUtf8());
+  write();
+  // Whatever the other fields hold, and whatever the field's default, the row may now begin so: an answer
+  // that is too often yes costs only a lookup more.
+  const auto answers = prefixAnswers.find(knownRowTable);
+  if (answers == prefixAnswers.end()) return;
+  for (auto& [key, answer] : answers->second) {
+    const auto value = values.find(answer.field);
+    if (value == values.end() || BeginsAsCompared(value->second.ToText(), answer.prefix)) answer.found = true;
+  }
+}
+
+void Connection::RowWritten(const char* table) {
+  if (prefixAnswers.empty() || knownRowTable == table) return;
+  prefixAnswers.erase(QByteArray(table));
 }
 
 void Connection::RunCommitActions() {

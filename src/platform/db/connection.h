@@ -60,6 +60,16 @@ class Connection : Pinned {
   std::function<void()> Committed;
 
   bool InTransaction() const { return depth > 0; }
+
+  /// Whether some row of the table has a value of the field that begins with the prefix, where the probe
+  /// gives the answer of the file. Within a transaction no other program writes, so an answer is asked of the
+  /// file once and kept until a write of the table may have changed it.
+  bool AnyRowBegins(const QString& table, int field, const QString& prefix, const QString& probeKey,
+                    const std::function<bool()>& probe);
+  /// Runs a write of one row of the table whose values for these fields are known: the answers above follow
+  /// them, and need not be forgotten.
+  void WriteKnownRow(const QString& table, const std::map<int, Value>& values,
+                     const std::function<void()>& write);
   /// Differs after every write, begin and rollback: within a transaction, a row read at the present
   /// revision is what the file holds.
   quint64 Revision() const { return revision; }
@@ -102,6 +112,13 @@ class Connection : Pinned {
   void PrepareWrite();
   void Run(const char* sql);
   void RunCommitActions();
+  void RowWritten(const char* table);
+
+  struct PrefixAnswer {
+    int field;
+    QString prefix;
+    bool found;
+  };
 
   QString filePath;
   sqlite3* database = nullptr;
@@ -111,6 +128,8 @@ class Connection : Pinned {
   int schemaVersion = 0;
   int depth = 0;
   std::vector<Savepoint> nested;  ///< for each transaction within the outermost one
+  std::map<QByteArray, std::unordered_map<QString, PrefixAnswer>> prefixAnswers;  ///< by table
+  QByteArray knownRowTable;
   quint64 revision = 0;
   quint64 lastRollback = 0;
   std::vector<std::function<void()>> commitActions;

@@ -45,7 +45,10 @@ std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, 
         const auto anyRowBegins = [&](const QString& prefix) {
           Parameters parameters(spelled.begin(), spelled.begin() + static_cast<ptrdiff_t>(part));
           parameters.insert(parameters.end(), {prefix, EndOfPrefixRange(prefix)});
-          return connection.QueryRow(probe, parameters).has_value();
+          QString probeKey = QString::number(index.fields[part]);
+          for (const Value& value : parameters) probeKey += u'\x1f' + value.ToText();
+          return connection.AnyRowBegins(table.name, index.fields[part], prefix, probeKey,
+                                         [&] { return connection.QueryRow(probe, parameters).has_value(); });
         };
         for (const QString& spelling : TextSpellings(key[part].ToText(), anyRowBegins)) {
           spelled[part] = spelling;

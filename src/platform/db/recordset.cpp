@@ -376,7 +376,8 @@ void Recordset::Update() {
     const auto values = std::views::values(pending);
     Parameters parameters(values.begin(), values.end());
     parameters.emplace_back(*current);
-    connection.Execute(SqlFor(RecordChange::Update, pending), parameters);
+    connection.WriteKnownRow(table->name, pending,
+                             [&] { connection.Execute(SqlFor(RecordChange::Update, pending), parameters); });
   });
 }
 
@@ -413,7 +414,9 @@ Bookmark Recordset::AddNew(const FieldValues& values) {
   Write(RecordChange::Add, [&] {
     RefuseOtherSpellings(row, true);
     const auto parameters = std::views::values(row);
-    connection.Execute(SqlFor(RecordChange::Add, row), {parameters.begin(), parameters.end()});
+    connection.WriteKnownRow(table->name, row, [&] {
+      connection.Execute(SqlFor(RecordChange::Add, row), {parameters.begin(), parameters.end()});
+    });
     current = connection.LastInsertedKey();
   });
   return *current;
