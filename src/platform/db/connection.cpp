@@ -387,18 +387,19 @@ bool Connection::AnyRowBegins(const QString& table, int field, const QString& pr
   return found;
 }
 
-void Connection::WriteKnownRow(const QString& table, const std::map<int, Value>& values,
+void Connection::WriteKnownRow(const QString& table, const std::map<int, Value>& values, bool isNewRow,
                                const std::function<void()>& write) {
   if (!InTransaction() || prefixAnswers.empty()) return write();
   const ScopedValue known(knownRowTable, table.toUtf8());
   write();
-  // Whatever the other fields hold, and whatever the field's default, the row may now begin so: an answer
-  // that is too often yes costs only a lookup more.
+  // Whatever the other fields hold, and whatever a default is, the row may now begin so: an answer that is
+  // too often yes costs only a lookup more.
   const auto answers = prefixAnswers.find(knownRowTable);
   if (answers == prefixAnswers.end()) return;
   for (auto& [key, answer] : answers->second) {
     const auto value = values.find(answer.field);
-    if (value == values.end() || BeginsAsCompared(value->second.ToText(), answer.prefix)) answer.found = true;
+    if (value == values.end() ? isNewRow : BeginsAsCompared(value->second.ToText(), answer.prefix))
+      answer.found = true;
   }
 }
 

@@ -66,9 +66,9 @@ class Connection : Pinned {
   /// file once and kept until a write of the table may have changed it.
   bool AnyRowBegins(const QString& table, int field, const QString& prefix, const QString& probeKey,
                     const std::function<bool()>& probe);
-  /// Runs a write of one row of the table whose values for these fields are known: the answers above follow
-  /// them, and need not be forgotten.
-  void WriteKnownRow(const QString& table, const std::map<int, Value>& values,
+  /// Runs a write of one row of the table whose values for these fields are known, or of a new row whose
+  /// other fields take their defaults: the answers above follow them, and need not be forgotten.
+  void WriteKnownRow(const QString& table, const std::map<int, Value>& values, bool isNewRow,
                      const std::function<void()>& write);
   /// Differs after every write, begin and rollback: within a transaction, a row read at the present
   /// revision is what the file holds.

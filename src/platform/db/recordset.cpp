@@ -376,7 +376,7 @@ void Recordset::Update() {
     const auto values = std::views::values(pending);
     Parameters parameters(values.begin(), values.end());
     parameters.emplace_back(*current);
-    connection.WriteKnownRow(table->name, pending,
+    connection.WriteKnownRow(table->name, pending, false,
                              [&] { connection.Execute(SqlFor(RecordChange::Update, pending), parameters); });
   });
 }
@@ -414,7 +414,7 @@ Bookmark Recordset::AddNew(const FieldValues& values) {
   Write(RecordChange::Add, [&] {
     RefuseOtherSpellings(row, true);
     const auto parameters = std::views::values(row);
-    connection.WriteKnownRow(table->name, row, [&] {
+    connection.WriteKnownRow(table->name, row, true, [&] {
       connection.Execute(SqlFor(RecordChange::Add, row), {parameters.begin(), parameters.end()});
     });
     current = connection.LastInsertedKey();
