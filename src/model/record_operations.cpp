@@ -47,8 +47,9 @@ Recordset& OpenItems(EditorState& state) {
 
 void DeleteItemRows(EditorState& state, Bookmark itemId) {
   if (Recordset& items = OpenItems(state); items.MoveTo(itemId)) {
-    state.CItemTexts.DeleteItemText(TextIdOf(items));
-    items.Delete();
+    const Value textId = TextIdOf(items);
+    items.Delete();  // first, so that it finds its row as it was read
+    state.CItemTexts.DeleteItemText(textId);
   }
   for (const Recordset* table : {&state.rsFastConnection, &state.rsTDBIUnboundEventsSimulation,
                                  &state.rsTDBIUnboundEventsRedundancy}) {
