@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+#include <span>
+
 namespace quorvix {
 namespace {
 
@@ -35,28 +37,35 @@ std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, 
                                 const Row& key) {
   if (std::ranges::none_of(key, HasForeignLetter)) return {};
 
-  std::vector<Row> keys{key};
-  QString sql = QStringLiteral("SELECT 1 FROM ") % QuotedName(table.name) % u" WHERE ";
-  for (size_t part = 0; part < key.size(); ++part) {
+  // The query is written only when the answer is not known yet, which is seldom within a run.
+  const auto probeOf = [&](size_t part) -> QString {
+    QString sql = QStringLiteral("SELECT 1 FROM ") % QuotedName(table.name) % u" WHERE ";
+    for (size_t before = 0; before < part; ++before)
+      sql += QuotedName(table.fields[index.fields[before]].name) % u" = ? AND ";
     const QString field = QuotedName(table.fields[index.fields[part]].name);
-    if (HasForeignLetter(key[part])) {
-      const QString probe = sql % field % u" >= ? AND " % field % u" < ? LIMIT 1";
-      for (Row spelled : std::exchange(keys, {})) {
-        const auto anyRowBegins = [&](const QString& prefix) {
+    return sql % field % u" >= ? AND " % field % u" < ? LIMIT 1";
+  };
+
+  std::vector<Row> keys{key};
+  for (size_t part = 0; part < key.size(); ++part) {
+    if (!HasForeignLetter(key[part])) continue;
+    const int field = index.fields[part];
+    for (Row spelled : std::exchange(keys, {})) {
+      const auto anyRowBegins = [&](const QString& prefix) {
+        QString probeKey = QString::number(field);
+        for (const Value& value : std::span(spelled).first(part)) probeKey += u'\x1f' + value.ToText();
+        probeKey += u'\x1f' + prefix;
+        return connection.AnyRowBegins(table.name, field, prefix, probeKey, [&] {
           Parameters parameters(spelled.begin(), spelled.begin() + static_cast<ptrdiff_t>(part));
           parameters.insert(parameters.end(), {prefix, EndOfPrefixRange(prefix)});
-          QString probeKey = QString::number(index.fields[part]);
-          for (const Value& value : parameters) probeKey += u'\x1f' + value.ToText();
-          return connection.AnyRowBegins(table.name, index.fields[part], prefix, probeKey,
-                                         [&] { return connection.QueryRow(probe, parameters).has_value(); });
-        };
-        for (const QString& spelling : TextSpellings(key[part].ToText(), anyRowBegins)) {
-          spelled[part] = spelling;
-          keys.push_back(spelled);
-        }
+          return connection.QueryRow(probeOf(part), parameters).has_value();
+        });
+      };
+      for (const QString& spelling : TextSpellings(key[part].ToText(), anyRowBegins)) {
+        spelled[part] = spelling;
+        keys.push_back(spelled);
       }
     }
-    sql += field % u" = ? AND ";
   }
   keys.erase(keys.begin());
   return keys;
