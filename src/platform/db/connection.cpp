@@ -80,8 +80,15 @@ class Connection::Statement : Pinned {
         sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &prepared->handle, nullptr) != SQLITE_OK) {
       connection.Fail();
     }
+    if (!sqlite3_stmt_readonly(prepared->handle)) {
+      try {
+        connection.PrepareWrite();
+      } catch (const Error&) {
+        sqlite3_finalize(temporary.handle);
+        throw;
+      }
+    }
     prepared->inUse = true;
-    if (!sqlite3_stmt_readonly(prepared->handle)) connection.PrepareWrite();
     for (int position = 1; const Value& value : parameters) Bind(position++, value);
   }
 
