@@ -37,6 +37,7 @@ struct TwoPages : Dialog {
 
 TEST(Dialog, TheKeyboardReachesEveryControlAndItsHelp) {
   static std::vector<int> topics;
+  topics.clear();  // from an earlier run of the test
   struct Viewer : HelpViewer {
     void ShowContext(QWidget*, const QString&, int context) override { topics.push_back(context); }
   };

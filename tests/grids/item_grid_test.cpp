@@ -3,7 +3,6 @@
 
 #include "dialogs/bit_word_dialogs.h"
 #include "dialogs/simulation_parameters_dialog.h"
-#include "services/rights.h"
 #include "support/editor_test.h"
 #include "support/tree_snapshot.h"
 
@@ -167,7 +166,7 @@ TEST_F(ItemGridTest, OnlyAConfirmedCellDialogChangesTheRows) {
   Items().ClickButton(1, "Simulation Parameters");
   EXPECT_THAT(Simulations(), ElementsAre("1|Function1|9;2;3;4;5"));
 
-  SetAuthorization(0, true);  // from here on, any dialog fails the test
+  const RightsLevel none(0);  // from here on, any dialog fails the test
   ClickNode(MakeGroupKey(DefaultGroup));
   Items().ClickButton(0, "Options");
   Press(Qt::Key_Space);

@@ -9,7 +9,6 @@
 #include "platform/core/files.h"
 #include "platform/sdk/editors_message.h"
 #include "platform/sdk/project_config.h"
-#include "services/rights.h"
 #include "support/editor_test.h"
 
 namespace quorvix {
@@ -304,14 +303,14 @@ TEST_F(ConnectTest, MenusFollowTheNodeAndTheRights) {
       {3, MakeStructureKey(structure), "StructureEdit"},
   };
   for (const auto& [level, key, tools] : cases) {
-    SetAuthorization(level, true);
+    const RightsLevel rights(level);
     ClickNode(key, Qt::RightButton);
     EXPECT_EQ(OfferedTools().join(' ').remove("mnu"), (tools + " ShowEditor").trimmed())
         << key << " at " << level;
     EXPECT_EQ(Window().tdbI.Column(1).Locked, level < 3);
   }
 
-  SetAuthorization(5, true);
+  const RightsLevel all(5);
   ClickNode(ChannelKey(plant));
   OpenMenuOf("mnuItemNew");
   EXPECT_THAT(OfferedTools(), ElementsAre("mnuItemNew", "mnuItemEdit"));

@@ -21,6 +21,7 @@ TEST(Rights, TheLevelCountsOnlyWithItsFlag) {
 
 TEST(Help, OneViewerShowsEveryTopicUntilItIsClosed) {
   static QStringList events;
+  events.clear();  // from an earlier run of the test
   struct Viewer : HelpViewer {
     ~Viewer() override { events << "closed"; }
     void ShowContext(QWidget*, const QString& file, int context) override {

@@ -24,7 +24,10 @@ struct StudioProgram : testing::Test {
   }
 
   int RunWithoutDisplay(const QStringList& arguments) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) qunsetenv(variable);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environment.remove(variable);
+    program.setProcessEnvironment(environment);
     Start(arguments);
     return ExitStatus();
   }

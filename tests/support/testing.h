@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "platform/core/error.h"
+#include "platform/core/scope_guard.h"
 #include "platform/core/value.h"
+#include "services/rights.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -44,6 +46,13 @@ class GermanLocale {
 
  private:
   QLocale before;
+};
+
+/// A user's rights level, until the scope ends; then the rights are unlimited again.
+class [[nodiscard]] RightsLevel : Pinned {
+ public:
+  explicit RightsLevel(int level) { SetAuthorization(level, true); }
+  ~RightsLevel() { SetAuthorization(0, false); }
 };
 
 }  // namespace quorvix
