@@ -8,10 +8,10 @@ namespace quorvix {
 
 ItemEvents::ItemEvents(EditorState& state) : state(state) {
   for (Recordset* items : {&state.ADOOPC.rsOPCItems, &state.ADOOPC.rstabOPCItems}) {
-    items->WillChangeRecord = std::bind_front(&ItemEvents::ItemWillChange, this);
-    items->RecordChangeComplete = std::bind_front(&ItemEvents::ItemRecordChanged, this);
+    items->WillChangeRecord.Listen(std::bind_front(&ItemEvents::ItemWillChange, this));
+    items->RecordChangeComplete.Listen(std::bind_front(&ItemEvents::ItemRecordChanged, this));
   }
-  state.ADOOPC.OPCVars.Committed = [this] { UpdateBranchNodes(); };
+  state.ADOOPC.OPCVars.Committed.Listen([this] { UpdateBranchNodes(); });
 }
 
 void ItemEvents::ItemWillChange(RecordChange change, const Recordset& item) {

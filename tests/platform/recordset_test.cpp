@@ -223,11 +223,12 @@ TEST_F(RecordsetTest, ANestedTransactionUndoesWhatWasWrittenWithinItAndNoMore) {
 
 TEST_F(RecordsetTest, AFailingRecordEventRefusesTheWrite) {
   QString seen;
-  rs.WillChangeRecord = [&](RecordChange, Recordset& row) { seen = row.UnderlyingValue("Name").ToText(); };
-  rs.RecordChangeComplete = [&](RecordChange, Recordset& row) {
+  rs.WillChangeRecord.Listen(
+      [&](RecordChange, Recordset& row) { seen = row.UnderlyingValue("Name").ToText(); });
+  rs.RecordChangeComplete.Listen([&](RecordChange, Recordset& row) {
     seen += row["Name"].ToText();
     throw Error(ErrorCode::InvalidArgument, "no");
-  };
+  });
   rs.MoveFirst();
   rs.Set("Name", "z");
   EXPECT_TRUE(FailureOf([&] { rs.Update(); }));
@@ -235,6 +236,25 @@ TEST_F(RecordsetTest, AFailingRecordEventRefusesTheWrite) {
   EXPECT_EQ(seen, "cz");
   EXPECT_TRUE(rs.HasPendingChange());
   EXPECT_EQ(other.QueryValue("SELECT Name FROM T WHERE ID = 1"), "c");
+}
+
+TEST_F(RecordsetTest, ASecondListenerIsRefusedAndTheFirstGoesOnHearing) {
+  QStringList heard;
+  rs.RecordChangeComplete.Listen([&](RecordChange, Recordset&) { heard << "first"; });
+  db.Committed.Listen([&] { heard << "committed"; });
+  EXPECT_EQ(FailureOf([&] {
+              rs.RecordChangeComplete.Listen([&](RecordChange, Recordset&) { heard << "second"; });
+            }),
+            ErrorCode::KeyInUse);
+  EXPECT_EQ(FailureOf([&] { db.Committed.Listen([&] { heard << "second"; }); }), ErrorCode::KeyInUse);
+  rs.MoveFirst();
+  rs.Update({{"Name", "z"}});
+  EXPECT_THAT(heard, testing::ElementsAre("first", "committed"));
+
+  rs.RecordChangeComplete.Leave();
+  rs.RecordChangeComplete.Listen([&](RecordChange, Recordset&) { heard << "second"; });
+  rs.Update({{"Name", "y"}});
+  EXPECT_THAT(heard, testing::ElementsAre("first", "committed", "second", "committed"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/error.h"
+#include "platform/core/one_listener.h"
 #include "platform/core/scope_guard.h"
 #include "platform/core/text.h"
 #include "platform/db/schema.h"
@@ -57,7 +58,7 @@ class Connection : Pinned {
   /// Runs the action once the writes made so far are in the file, and never if they are rolled back.
   void AfterCommit(std::function<void()> action);
   /// Raised after the actions of a commit have run.
-  std::function<void()> Committed;
+  OneListener<void()> Committed;
 
   bool InTransaction() const { return depth > 0; }
 

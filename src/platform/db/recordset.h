@@ -115,10 +115,10 @@ class Recordset : Pinned {
 
   /// Raised within the transaction of a write, so a handler that fails refuses the write. The first sees
   /// the underlying values of a row about to be updated or deleted, the second the row added or updated.
-  std::function<void(RecordChange, Recordset&)> WillChangeRecord;
-  std::function<void(RecordChange, Recordset&)> RecordChangeComplete;
+  OneListener<void(RecordChange, Recordset&)> WillChangeRecord;
+  OneListener<void(RecordChange, Recordset&)> RecordChangeComplete;
   /// For the grid that is bound: the position or the current row's values have changed.
-  std::function<void()> CurrentRowChanged;
+  OneListener<void()> CurrentRowChanged;
 
  private:
   using Changes = std::map<int, Value>;

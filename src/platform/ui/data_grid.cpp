@@ -117,7 +117,7 @@ DataGrid::DataGrid(int splitCount, QWidget* parent)
 }
 
 DataGrid::~DataGrid() {
-  if (source) source->CurrentRowChanged = nullptr;
+  if (source) source->CurrentRowChanged.Leave();
   // Before the members are gone that their last events would reach.
   editBox->removeEventFilter(this);
   for (GridSplit* split : splits) split->LayoutChanged = nullptr;
@@ -213,14 +213,14 @@ GridSplit& DataGrid::SplitOf(int column) const {
 }
 
 void DataGrid::SetDataSource(Recordset* recordset) {
-  if (source) source->CurrentRowChanged = nullptr;
+  if (source) source->CurrentRowChanged.Leave();
   source = recordset;
   if (source) {
     // Cheap on purpose: a command may move the recordset over every row before the grid is seen again.
-    source->CurrentRowChanged = [this] {
+    source->CurrentRowChanged.Listen([this] {
       if (!rowCache.empty()) rowCache.clear();
       if (!followTimer.isActive()) followTimer.start();
-    };
+    });
   }
   ReBind();
 }
