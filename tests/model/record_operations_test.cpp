@@ -5,6 +5,7 @@
 #include "model/alias_function.h"
 #include "model/item_query.h"
 #include "model/node_key.h"
+#include "model/object_operations.h"
 #include "model/tree_nodes.h"
 #include "support/language.h"
 #include "support/project.h"
@@ -126,6 +127,36 @@ TEST_F(Records, DeletingABranchTakesAllThatBelongsToItsItems) {
   for (const char* table : {"TidxTexts", "TpdbAlign", "TpdbSimulation"})
     EXPECT_EQ(project.Count(table), 3) << table;
   EXPECT_EQ(project.Count("TpdbConnections"), 6);
+}
+
+// Also the members and units that this editor has never read, which another program may just have added.
+TEST_F(Records, AStructureOrAUnitClassGoesWithAllItsMembersOrUnitsOrNotAtAll) {
+  struct Kind {
+    QString table;
+    QString childTable;
+    QString childKey;
+    void (*erase)(EditorState&, int);
+  };
+  EditorState& state = Open();
+  for (const Kind& kind : {Kind{"TpdbStructDefs", "TpdbStructMembers", "Name", DeleteStructure},
+                           Kind{"TpdbUnitClasses", "TpdbUnits", "SwitchID", DeleteUnitClass}}) {
+    SCOPED_TRACE(kind.table);
+    const int gone = project.Insert("INSERT INTO " + kind.table + " (Name) VALUES ('Gone')");
+    const int kept = project.Insert("INSERT INTO " + kind.table + " (Name) VALUES ('Kept')");
+    const QString children = kind.childTable + " WHERE ParentID = ?";
+    for (const int parent : {gone, gone, kept}) {
+      project.Execute("INSERT INTO " + kind.childTable + " (ParentID, " + kind.childKey + ") VALUES (?, ?)",
+                      {parent, project.Count(children, {parent})});
+    }
+
+    kind.erase(state, gone);
+    EXPECT_EQ(project.Count(kind.table + " WHERE ID = ?", {gone}), 0);
+    EXPECT_EQ(project.Count(children, {gone}), 0);
+
+    project.Refuse("DELETE ON " + kind.table);
+    EXPECT_TRUE(FailureOf([&] { kind.erase(state, kept); }));
+    EXPECT_EQ(project.Count(children, {kept}), 1);
+  }
 }
 
 TEST_F(Records, WorkWithoutTheOptionalTablesAndFields) {

@@ -144,6 +144,11 @@ TEST_F(RecordsetTest, UniqueKeysDisregardTheCaseOfEveryLetter) {
   EXPECT_FALSE(FailureOf([&] { rs.Update({{"Name", "KÜHLÖL"}}); }));
   EXPECT_EQ(FailureOf([&] { rs.Update({{"Parent", 2}}); }), ErrorCode::DuplicateKey);
   EXPECT_EQ(rs["Parent"], 1);
+
+  // A rename, too, is refused beside a name that differs in letters outside ASCII.
+  ASSERT_TRUE(rs.Seek("Key", {"KÜhlung", 1}));
+  EXPECT_EQ(FailureOf([&] { rs.Update({{"Name", "kühlöl"}}); }), ErrorCode::DuplicateKey);
+  EXPECT_EQ(other.QueryValue("SELECT count(*) FROM T WHERE Name = 'kühlöl'"), 0);
 }
 
 TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "dialogs/branch_name_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "exchange/csv_export.h"
 #include "platform/core/files.h"
@@ -20,8 +21,10 @@ namespace {
 /// Stands between SQLite and the system calls by which it changes files, and counts them.
 class Disk : Pinned {
  public:
-  /// The handler is given the number of each write, from 1, and answers whether it succeeds.
-  explicit Disk(std::function<bool(int write)> handler) : handler(std::move(handler)) {
+  /// The handler is given the number of each write, from 1, and answers whether it succeeds. A write that
+  /// does not fails with the error number: a full disk, or another fault of the device.
+  explicit Disk(std::function<bool(int write)> handler, int failure = ENOSPC)
+      : handler(std::move(handler)), failure(failure) {
     present = this;
     Intercept<::write>("write");
     Intercept<::pwrite>("pwrite");
@@ -37,7 +40,7 @@ class Disk : Pinned {
   static auto Counted(Result (*)(Arguments...)) {
     return +[](Arguments... arguments) -> Result {
       if (present->handler(++present->writes)) return Call(arguments...);
-      errno = ENOSPC;
+      errno = present->failure;
       return -1;
     };
   }
@@ -50,6 +53,7 @@ class Disk : Pinned {
   static inline Disk* present = nullptr;
   sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
   std::function<bool(int)> handler;
+  int failure;
 };
 
 class InterruptedWrites : public SafetyTest {
@@ -67,7 +71,7 @@ class InterruptedWrites : public SafetyTest {
 class FailingDisk : public InterruptedWrites {
  protected:
   /// Lets each write of the action fail in turn, once alone and once with all after it, until it succeeds.
-  void FailEachWriteOf(const std::function<void()>& action) {
+  void FailEachWriteOf(const std::function<void()>& action, int failure = ENOSPC) {
     const QStringList before = Contents();
     for (int attempt = 2; !HasFailure(); ++attempt) {
       const int failing = attempt / 2;
@@ -76,10 +80,12 @@ class FailingDisk : public InterruptedWrites {
 
       std::optional<qsizetype> toldBefore;
       {
-        const Disk disk([&](int write) {
-          if (write == failing) toldBefore = messages.size();
-          return staysFull ? write < failing : write != failing;
-        });
+        const Disk disk(
+            [&](int write) {
+              if (write == failing) toldBefore = messages.size();
+              return staysFull ? write < failing : write != failing;
+            },
+            failure);
         action();
       }
       ExpectUnlockedFile();
@@ -124,6 +130,22 @@ TEST_F(FailingDisk, DuringADelete) {
   ShrinkCache(1);
   FailEachWriteOf([this] { ChooseFromNodeMenu(BranchKey(1, "Boiler1"), "mnuDeviceHelperItemsDelete"); });
   FailEachWriteOf([this] { ChooseFromNodeMenu(MakeGroupKey(2), "mnuGroupDelete"); });
+}
+
+// After a fault of the device SQLite rolls the whole transaction back: the items renamed after it must not
+// land in the file on their own, apart from those before it.
+TEST_F(FailingDisk, DuringTheRenameOfABranch) {
+  Start();
+  ShrinkCache(1);
+  FailEachWriteOf(
+      [this] {
+        script.Expect<FItemStructEditor>([](FItemStructEditor&) {
+          Type("Kessel");
+          Press(Qt::Key_Return);
+        });
+        ChooseFromNodeMenu(BranchKey(1, "Boiler1"), "mnuDeviceHelperItemRename");
+      },
+      EIO);
 }
 
 TEST_F(FailingDisk, DuringTheSavingOfTheSettings) {

@@ -3,6 +3,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include "dialogs/dialog.h"
 #include "safety/safety_test.h"
 #include "support/opc_servers.h"
@@ -135,6 +138,36 @@ TEST_F(SharedFile, AWriteLockIsReportedAndTheEditWorksAfterIt) {
 
   Items().Enter(0, "Comment", "new");
   EXPECT_EQ(project.Count("TpdbItems WHERE Comment = 'new'"), 1);
+}
+
+TEST_F(SharedFile, TheShortWriteLocksOfABusyProgramAreWaitedOut) {
+  ClickNode(ChannelKey(1));
+  std::atomic<bool> editing = true;
+  std::thread otherProgram([&] {
+    Connection other;
+    other.Open(project.Path());
+    while (editing) {
+      IgnoreFailure([&] {
+        other.ExecuteScript("BEGIN IMMEDIATE; UPDATE TpdbGroups SET UpdateRate = UpdateRate");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        other.ExecuteScript("COMMIT");
+      });
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+
+  std::map<Bookmark, QString> edits;
+  for (int edit = 0; edit < 20; ++edit) {
+    const int row = edit % Window().tdbI.RowCount();
+    edits[Window().tdbI.RowBookmark(row)] = "edit " + QString::number(edit);
+    Items().Enter(row, "Comment", edits[Window().tdbI.RowBookmark(row)]);
+  }
+  editing = false;
+  otherProgram.join();
+
+  EXPECT_THAT(messages, testing::IsEmpty());
+  for (const auto& [id, comment] : edits)
+    EXPECT_EQ(project.ItemField(static_cast<int>(id), "Comment"), comment);
 }
 
 TEST_F(SharedFile, AListThatALockKeptFromBeingReadIsEmptyUntilTheNextCommand) {
