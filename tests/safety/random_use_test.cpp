@@ -1,3 +1,7 @@
+#include <QPushButton>
+
+#include "dialogs/dialog.h"
+#include "exchange/inconsistent_item_dialog.h"
 #include "model/channel_operations.h"
 #include "model/object_operations.h"
 #include "model/record_operations.h"
@@ -73,6 +77,21 @@ TEST_F(RandomUse, SurvivesTheHostClosingTheEditorUnderMenusAndDialogs) {
     Act();
     ExpectSoundProject();
   }
+}
+
+using ClosedUnderADialog = SafetyTest;
+
+TEST_F(ClosedUnderADialog, TheWriteBackOfBrowsedItemsEndsWhenTheHostClosesTheEditorUnderItsQuestion) {
+  Start();
+  script.Expect<Dialog>([](Dialog& dialog) { dialog.accept(); });
+  script.Expect<FBrowseItemsOCXMessage>([this](FBrowseItemsOCXMessage& question) {
+    Stop();
+    question.cmdAnswer.at(static_cast<size_t>(UpdateAnswer::YesToAll))->click();
+  });
+  script.ExpectMessage("The project file is closed");
+  ChooseFromNodeMenu(ChannelKey(1), "mnuDeviceHelperItemsBrowse");
+  EXPECT_FALSE(Session());
+  ExpectSoundProject();
 }
 
 }  // namespace
