@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QTest>
 #include <QThreadPool>
 
 #include <csignal>
@@ -201,7 +202,13 @@ class KilledProcess : public InterruptedWrites {
   int RunAndKill(const std::function<void()>& action, int fatalWrite = 0) {
     std::array<int, 2> channel{};
     EXPECT_EQ(pipe(channel.data()), 0);
-    QThreadPool::globalInstance()->waitForDone();  // the copy would wait for threads that it does not have
+    // The copy has only the thread that makes it, and would wait for what any other held. An earlier test may
+    // have left one that is still ending, such as that of a file dialog.
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1; },
+        10000))
+        << "Other threads are running";
 
     const pid_t copy = fork();
     if (copy == 0) {
