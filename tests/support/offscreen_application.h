@@ -12,6 +12,13 @@ namespace quorvix {
 class OffscreenApplication {
  public:
   OffscreenApplication(int& argc, char** argv) {
+    // The offscreen platform says this of every window that it shows, which buries what a failing test
+    // prints.
+    static const QtMessageHandler shown =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          if (!message.startsWith(QLatin1String("This plugin does not support")))
+            shown(type, context, message);
+        });
     qputenv("QUORVIX_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
