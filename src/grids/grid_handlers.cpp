@@ -74,14 +74,17 @@ void GridHandlers::PostCopy(int column, Value value) {
   grid.PostMsg(column);
 }
 
-void GridHandlers::CopyToSelectedRows(const RowChange& change) {
+void GridHandlers::CopyToSelectedRows(const RowChange& change, const std::optional<FieldValues>& atOnce) {
   if (grid.SelBookmarks().empty() || !grid.Update()) return;
 
   try {
     const WaitPointer wait;
     const DetachedGrid detached(grid);
     Recordset& rows = Rows();
-    WriteRun(rows.ActiveConnection(), grid.SelBookmarks(), [&](Bookmark row) {
+    const BookmarkList& selected = grid.SelBookmarks();
+    std::function<bool()> writeAll;
+    if (atOnce) writeAll = [&] { return rows.UpdateRows(selected, *atOnce); };
+    WriteRun(rows.ActiveConnection(), selected, writeAll, [&](Bookmark row) {
       if (rows.MoveTo(row)) change(rows);
     });
   } catch (const Error& error) {

@@ -37,7 +37,8 @@ class GridHandlers : Pinned {
   /// Has the grid raise its PostEvent for the column once the edit is over; the value is then `postedValue`.
   void PostCopy(int column, Value value);
   /// In the order of selecting and in one transaction. A refused row ends the copy, and is reported.
-  void CopyToSelectedRows(const RowChange& change);
+  /// Fields that no record event follows may be given too: the rows then first take them in one write.
+  void CopyToSelectedRows(const RowChange& change, const std::optional<FieldValues>& atOnce = std::nullopt);
 
   /// Space opens the dialog of a cell that has one. Tells whether an edit is to begin instead.
   bool EditUnlessSpace(int column, QChar typed);

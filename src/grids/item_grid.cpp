@@ -8,6 +8,7 @@
 #include "grids/name_numbering.h"
 #include "grids/selection_keys.h"
 #include "model/data_types.h"
+#include "model/item_events.h"
 #include "model/item_extras.h"
 #include "platform/core/numbers.h"
 #include "platform/sdk/host_tree.h"
@@ -32,6 +33,13 @@ FieldValues TypeFields(int listValue) {
 /// Only the options are formatted.
 QString tdbI_FormatText(Bookmark, int, const Value& options) {
   return HexWord(options.ToInt());
+}
+
+/// What a value that is copied into an item's field sets.
+FieldValues CopiedFields(const QString& field, const Value& value) {
+  FieldValues fields{{field, value}};
+  if (field == u"FieldSize" && value.ToInt() > 0) fields.push_back({"WriteThru", true});
+  return fields;
 }
 
 }  // namespace
@@ -78,7 +86,7 @@ void ItemGrid::tdbI_AfterColUpdate(int column, const Value& value) {
 }
 
 void ItemGrid::tdbI_PostEvent(int column) {
-  CopyToSelectedRows(CopyChange(column, postedValue));
+  CopyToSelectedRows(CopyChange(column, postedValue), FieldsAtOnce(column, postedValue));
 
   // The renames may have emptied the branch that is shown.
   if (window.mConnect && window.Tree().GetTreeNodeInfo(window.PID).key.isEmpty()) window.FollowTree();
@@ -105,9 +113,17 @@ GridHandlers::RowChange ItemGrid::CopyChange(int column, const Value& value) {
   const QStringList nameFields = window.NameFields();
   if (nameFields.contains(field)) return NameNumbering(value.ToText(), nameFields, MaxNameAttempts);
 
-  FieldValues fields{{field, value}};
-  if (field == u"FieldSize" && value.ToInt() > 0) fields.push_back({"WriteThru", true});
-  return [fields](Recordset& item) { item.Update(fields); };
+  return [fields = CopiedFields(field, value)](Recordset& item) { item.Update(fields); };
+}
+
+std::optional<FieldValues> ItemGrid::FieldsAtOnce(int column, const Value& value) {
+  const QString& field = FieldOf(column);
+  if (field.isEmpty()) {
+    if (IsUnbound(column, Text::ItemColumnDataType)) return TypeFields(value.ToInt());
+    return std::nullopt;
+  }
+  if (ItemEventsFollow(window, field)) return std::nullopt;
+  return CopiedFields(field, value);
 }
 
 void ItemGrid::tdbI_ButtonClick(int column) {

@@ -21,6 +21,8 @@ class ItemGrid final : GridHandlers {
 
   RowChange UnboundChange(int column, const Value& value);
   RowChange CopyChange(int column, const Value& value);
+  /// The fields that a copy sets, if the selected items may take them in one write.
+  std::optional<FieldValues> FieldsAtOnce(int column, const Value& value);
   void SortByCurrentColumn();
 };
 

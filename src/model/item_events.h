@@ -6,6 +6,10 @@ namespace quorvix {
 
 struct EditorState;
 
+/// Whether the events below have work when this field of an item is written. Fields for which they have none
+/// may be written to many items in one statement.
+bool ItemEventsFollow(const EditorState& state, const QString& field);
+
 /// Follows the writes of `rsOPCItems` and `rstabOPCItems`. An item's index text is renamed within the write.
 /// The branch nodes of its channel follow once the write is committed, and so never show what was rolled
 /// back.

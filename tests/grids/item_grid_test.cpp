@@ -109,6 +109,7 @@ TEST_F(ItemGridTest, RowsSelectedByKeysTakeTheValueUpToOneThatIsRefused) {
   EXPECT_THAT(Window().tdbI.SelBookmarks(), ElementsAre(first, first + 1, first + 2));
   Press(Qt::Key_Space);
   EXPECT_THAT(Stored("Enabled"), ElementsAre("0", "0", "0", "0", "-1"));
+  EXPECT_THAT(Items().Texts("Enabled"), ElementsAre("False", "False", "False", "False", "True"));
 
   script.ExpectMessage("aborted");
   Items().Enter(3, "Comment", "x");

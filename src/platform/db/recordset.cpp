@@ -278,13 +278,17 @@ Value Recordset::UnderlyingValue(QAnyStringView field) const {
   return StoredRow()[FieldIndex(field)];
 }
 
-void Recordset::SetAt(int field, const Value& value) {
+void Recordset::RequireSettable(int field) const {
   RequireWritable();
   if (field >= std::ssize(table->fields) || fields[field].name == u"ID") {
     throw Error(ErrorCode::ReadOnly,
                 InUserLanguage("Das Feld '%1' ist schreibgeschützt", "The field '%1' is read-only")
                     .arg(fields.at(field).name));
   }
+}
+
+void Recordset::SetAt(int field, const Value& value) {
+  RequireSettable(field);
   StoredRow();
   pending[field] = fields[field].Accept(value);
   if (CurrentRowChanged) CurrentRowChanged();
@@ -389,6 +393,41 @@ void Recordset::Update(const FieldValues& values) {
     CancelUpdate();
     throw;
   }
+}
+
+bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) {
+  Update();
+  Changes changes;
+  for (const auto& [name, value] : values) {
+    const int field = FieldIndex(name);
+    RequireSettable(field);
+    changes[field] = fields[field].Accept(value);
+  }
+  const auto isChanged = [&](int field) { return changes.contains(field); };
+  for (const IndexInfo& index : table->indexes) {
+    if (index.unique && std::ranges::any_of(index.fields, isChanged)) return false;
+  }
+  if (changes.empty() || rows.empty()) return true;
+
+  QStringList names;
+  Parameters parameters;
+  for (const auto& [field, value] : changes) {
+    names << QuotedName(fields[field].name);
+    parameters.push_back(value);
+  }
+  QStringList ids;
+  ids.reserve(std::ssize(rows));
+  for (const Bookmark row : rows) ids << QString::number(row);
+  parameters.emplace_back('[' + ids.join(',') + ']');
+
+  Transaction transaction(connection);
+  connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
+                         " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
+                     parameters);
+  transaction.Commit();
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
 }
 
 void Recordset::CancelUpdate() {

@@ -105,6 +105,10 @@ class Recordset : Pinned {
   void Update();
   /// Sets and writes; a refused change is dropped.
   void Update(const FieldValues& values);
+  /// Sets the fields of these rows in one statement, passing over those that are gone. It raises no record
+  /// events, so it is only for fields that no handler follows. Answers false, having written nothing, if a
+  /// field belongs to a unique index: the rows must then be written one by one.
+  bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
   void CancelUpdate();
   /// Drops a pending change and reads the current row again.
   void Resync();
@@ -130,6 +134,7 @@ class Recordset : Pinned {
 
   void RequireOpen() const;
   void RequireWritable() const;
+  void RequireSettable(int field) const;
   const Row& StoredRow() const;
   QString ListQuery(const QString& condition, Parameters& parameters, const QString& columns = {}) const;
   QString ColumnList() const;

@@ -17,4 +17,15 @@ void Transaction::Commit() {
   if (!connection.InTransaction()) connection.RunCommitActions();
 }
 
+bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll) {
+  try {
+    Transaction all(connection);
+    if (!writeAll()) return false;
+    all.Commit();
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 }  // namespace quorvix

@@ -19,12 +19,23 @@ class [[nodiscard]] Transaction : Pinned {
   bool committed = false;
 };
 
+/// Runs the write of all objects at once, which answers whether it could, in a transaction of its own.
+/// Answers false, leaving nothing behind, if it could not or was refused.
+bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll);
+
 /// Writes one object after the other in one transaction. A refused object leaves nothing behind and ends
 /// the run: the objects before it are committed, and the failure goes on to the caller.
+///
+/// The objects may first be written all at once; only if that is not done or is refused are they written
+/// one after the other, so that the run still ends at the object that is refused.
 template <typename Objects, typename Write>
-void WriteRun(Connection& connection, Objects&& objects, Write write) {
+void WriteRun(Connection& connection, Objects&& objects, const std::function<bool()>& writeAll, Write write) {
   Transaction run(connection);
   try {
+    if (writeAll && WroteAtOnce(connection, writeAll)) {
+      run.Commit();
+      return;
+    }
     for (auto&& object : objects) {
       Transaction whole(connection);
       write(object);
@@ -35,6 +46,11 @@ void WriteRun(Connection& connection, Objects&& objects, Write write) {
     throw;
   }
   run.Commit();
+}
+
+template <typename Objects, typename Write>
+void WriteRun(Connection& connection, Objects&& objects, Write write) {
+  WriteRun(connection, objects, nullptr, write);
 }
 
 }  // namespace quorvix
