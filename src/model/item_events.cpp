@@ -49,6 +49,15 @@ void ItemEvents::CountAfterCommit(const Value& channelId, const Value& name, int
       });
 }
 
+void ItemEvents::CountAfterCommit(int channelId, std::vector<CountedName> names) {
+  if (!state.mConnect || names.empty()) return;
+  state.ADOOPC.OPCVars.AfterCommit([this, channelId, names = std::move(names)]() mutable {
+    std::vector<CountedName>& counted = committed[channelId];
+    counted.insert(counted.end(), std::make_move_iterator(names.begin()),
+                   std::make_move_iterator(names.end()));
+  });
+}
+
 /// The writes are in the file by now, so a tree that refuses a call must not make them look failed.
 void ItemEvents::UpdateBranchNodes() {
   for (const auto& channel : std::exchange(committed, {})) {

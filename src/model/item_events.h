@@ -17,12 +17,17 @@ class ItemEvents : Pinned {
  public:
   explicit ItemEvents(EditorState& state);
 
- private:
   struct CountedName {
     QString name;
     int count;
   };
 
+  /// Items that are written many in one statement raise no record events. Within that write, this says how
+  /// the names of one channel have changed, by how many items each: the branch nodes follow once the write
+  /// is committed.
+  void CountAfterCommit(int channelId, std::vector<CountedName> names);
+
+ private:
   void ItemWillChange(RecordChange change, const Recordset& item);
   void ItemRecordChanged(RecordChange change, const Recordset& item);
   void CountAfterCommit(const Value& channelId, const Value& name, int count);
