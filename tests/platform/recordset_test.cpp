@@ -184,6 +184,16 @@ TEST_F(RecordsetTest, SharesTheFileWithOtherWriters) {
   EXPECT_EQ(FailureOf([&] { rs.Update({{"Small", 5}}); }), ErrorCode::Busy);
 }
 
+TEST_F(RecordsetTest, RowsDeletedAtOnceLeaveTheListAndNoRowCurrent) {
+  rs.MoveLast();
+  EXPECT_EQ(rs.RecordCount(), 3);
+  other.Execute("DELETE FROM T WHERE ID = 1");
+  rs.DeleteRows({3, 1, 7});
+  EXPECT_FALSE(rs.HasCurrentRow());
+  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(Names(), "a");
+}
+
 TEST_F(RecordsetTest, ARefusedObjectEndsARunAndThoseBeforeItStay) {
   QString announced;
   const auto write = [&](const QString& name) {

@@ -471,4 +471,23 @@ void Recordset::Delete() {
   });
 }
 
+void Recordset::DeleteRows(const BookmarkList& rows) {
+  RequireWritable();
+  Update();
+  if (rows.empty()) return;
+
+  QStringList ids;
+  ids.reserve(std::ssize(rows));
+  for (const Bookmark row : rows) ids << QString::number(row);
+  Transaction transaction(connection);
+  connection.Execute(
+      "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
+      {'[' + ids.join(',') + ']'});
+  transaction.Commit();
+  current.reset();
+  stored.reset();
+  keys.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+}
+
 }  // namespace quorvix

@@ -116,6 +116,9 @@ class Recordset : Pinned {
   Bookmark AddNew(const FieldValues& values);
   /// No row is current afterwards.
   void Delete();
+  /// Deletes these rows in one statement, passing over those that are gone. It raises no record events, so
+  /// the caller does what their handlers would. No row is current afterwards.
+  void DeleteRows(const BookmarkList& rows);
 
   /// Raised within the transaction of a write, so a handler that fails refuses the write. The first sees
   /// the underlying values of a row about to be updated or deleted, the second the row added or updated.
