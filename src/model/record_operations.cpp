@@ -1,5 +1,7 @@
 #include "model/record_operations.h"
 
+#include <unordered_set>
+
 #include "model/branch_operations.h"
 #include "model/editor_state.h"
 #include "model/node_key.h"
@@ -56,6 +58,41 @@ void DeleteItemRows(EditorState& state, Bookmark itemId) {
     if (table->IsOpen())
       state.ADOOPC.OPCVars.Execute("DELETE FROM " + table->GetSource().table + " WHERE ItemID = ?", {itemId});
   }
+}
+
+/// What DeleteItemRows does, for all the items in a few statements and in the same order of tables. Deleted
+/// so, the items raise no record events: their channels and names are read first, for the branch counts.
+bool DeleteItemsAtOnce(EditorState& state, const BookmarkList& itemIds) {
+  Recordset& items = OpenItems(state);
+  Connection& file = state.ADOOPC.OPCVars;
+  const QString chosen = IdList(itemIds);
+  std::map<int, std::vector<ItemEvents::CountedName>> names;  // by channel, in the order of the list
+  BookmarkList textIds;
+  std::unordered_set<int> found;  // an item that is listed twice is deleted once
+  file.Query("SELECT item.ID, DeviceID, " + state.FieldNameFromSwitchView() + ", " +
+                 (items.HasField("TextID") ? "TextID" : "0") +
+                 " FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value "
+                 "ORDER BY chosen.key",
+             {chosen}, [&](const Row& item) {
+               if (!found.insert(item[0].ToInt()).second) return;
+               if (!item[1].IsNull()) names[item[1].ToInt()].push_back({item[2].ToText(), -1});
+               if (item[3].ToInt() > 0) textIds.push_back(item[3].ToInt());
+             });
+
+  items.DeleteRows(itemIds);
+  if (!textIds.empty())
+    file.Execute(QStringLiteral("DELETE FROM TidxTexts WHERE ID IN (SELECT value FROM json_each(?))"),
+                 {IdList(textIds)});
+  for (const Recordset* table : {&state.rsFastConnection, &state.rsTDBIUnboundEventsSimulation,
+                                 &state.rsTDBIUnboundEventsRedundancy}) {
+    if (table->IsOpen()) {
+      file.Execute(
+          "DELETE FROM " + table->GetSource().table + " WHERE ItemID IN (SELECT value FROM json_each(?))",
+          {chosen});
+    }
+  }
+  for (auto& [channelId, counted] : names) state.itemEvents.CountAfterCommit(channelId, std::move(counted));
+  return true;
 }
 
 }  // namespace
@@ -137,8 +174,12 @@ void DeleteItem(EditorState& state, int itemId) {
   DeleteItems(state, {itemId});
 }
 
+/// Several items are deleted at once; only if the file refuses that, one by one, so that the run ends at the
+/// item that is refused.
 void DeleteItems(EditorState& state, const BookmarkList& itemIds) {
-  WriteRun(state.ADOOPC.OPCVars, itemIds, [&](Bookmark itemId) { DeleteItemRows(state, itemId); });
+  std::function<bool()> atOnce;
+  if (itemIds.size() > 1) atOnce = [&] { return DeleteItemsAtOnce(state, itemIds); };
+  WriteRun(state.ADOOPC.OPCVars, itemIds, atOnce, [&](Bookmark itemId) { DeleteItemRows(state, itemId); });
 }
 
 void DeleteAllItems(EditorState& state, const QString& nodeKey) {

@@ -127,6 +127,41 @@ TEST_F(Records, DeletingABranchTakesAllThatBelongsToItsItems) {
   for (const char* table : {"TidxTexts", "TpdbAlign", "TpdbSimulation"})
     EXPECT_EQ(project.Count(table), 3) << table;
   EXPECT_EQ(project.Count("TpdbConnections"), 6);
+  EXPECT_TRUE(TreeIsFresh());
+}
+
+// Also an item that is listed twice, and one that is gone but whose rows are still there.
+TEST_F(Records, ItemsOfSeveralChannelsGoWithTheirRowsAndBranches) {
+  const int other = project.AddChannel("Other");
+  const int first = project.AddItems(channel, {"A.x", "A.B.y", "A.z"});
+  const int elsewhere = project.AddItems(other, {"A.x", "C.w"});
+  for (int id = first; id <= elsewhere + 1; ++id) project.AddIndexText(id, "de", "en");
+  project.Execute("INSERT INTO TpdbAlign SELECT ID FROM TpdbItems");
+  project.Execute("INSERT INTO TpdbSimulation (ItemID) SELECT ID FROM TpdbItems");
+  project.Execute("DELETE FROM TpdbItems WHERE ID = ?", {elsewhere + 1});
+  EditorState& state = Open();
+
+  DeleteItems(state, {first + 1, elsewhere, first + 1, elsewhere + 1, first});
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("A.z"));
+  EXPECT_THAT(project.ItemNames(other), ElementsAre());
+  EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plc.A.z", "Other.C.w"));
+  for (const char* table : {"TpdbAlign", "TpdbSimulation", "TpdbConnections"})
+    EXPECT_THAT(project.Rows(QString("SELECT ItemID FROM ") + table), ElementsAre(QString::number(first + 2)))
+        << table;
+  EXPECT_TRUE(TreeIsFresh());
+}
+
+TEST_F(Records, ARefusedDeleteEndsTheRunAndKeepsTheItemsBeforeIt) {
+  const int first = project.AddItems(channel, {"A.a", "A.b", "B.c"});
+  for (int id = first; id < first + 3; ++id) project.AddIndexText(id, "de", "en");
+  project.Refuse(QString("DELETE ON TpdbConnections WHEN OLD.ItemID = %1").arg(first + 1));
+  EditorState& state = Open();
+
+  EXPECT_EQ(FailureOf([&] { DeleteItems(state, {first + 2, first + 1, first}); }), ErrorCode::Database);
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("A.a", "A.b"));
+  EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plc.A.a", "Plc.A.b"));
+  EXPECT_EQ(project.Count("TpdbConnections"), 2);
+  EXPECT_TRUE(TreeIsFresh());
 }
 
 // Also the members and units that this editor has never read, which another program may just have added.
