@@ -114,6 +114,12 @@ class Recordset : Pinned {
   void Resync();
   /// Writes a new row, whose other fields take their defaults, and makes it current.
   Bookmark AddNew(const FieldValues& values);
+  /// Adds rows with values for these fields, in their order and in one statement; their other fields take
+  /// their defaults, and no row is current afterwards. It raises no record events. Answers the new rows'
+  /// bookmarks; or nothing, having written nothing, where a unique index might take a key for another in a
+  /// spelling that the file does not tell apart: the rows must then be added one by one, which tells which
+  /// one it refuses.
+  std::optional<BookmarkList> AddRows(const QStringList& fieldNames, const std::vector<Row>& rows);
   /// No row is current afterwards.
   void Delete();
 
