@@ -532,43 +532,37 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
     return a.IsNull() == b.IsNull() && a.IsBool() == b.IsBool() && a.IsInteger() == b.IsInteger() &&
            a.IsDouble() == b.IsDouble() && a == b;
   };
-  const auto sameIn = [&](size_t column, size_t other) {
+  const auto alike = [&](size_t column, size_t other) {
     return std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], row[other]); });
   };
   Parameters parameters{Value()};
-  std::vector<size_t> listed;     // the columns that the list holds
-  std::vector<QString> selected;  // for each column: a parameter, or empty for a place in the list
-  std::vector<size_t> place;      // for each column that the list holds or repeats, its place there
+  QStringList expressions;
+  std::vector<size_t> listed;
+  std::vector<std::optional<size_t>> placeInList(columns.size());  // none for a parameter
   for (size_t column = 0; column < columns.size(); ++column) {
     const Value& first = rows.front()[column];
-    place.push_back(0);
     if (std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], first); })) {
       parameters.push_back(fields[columns[column]].Accept(first));
-      selected.push_back('?' + QString::number(parameters.size()));
+      expressions << '?' + QString::number(parameters.size());
       continue;
     }
-    selected.emplace_back();
-    const auto repeated = std::ranges::find_if(listed, [&](size_t other) { return sameIn(column, other); });
-    place.back() = repeated - listed.begin();
+    const auto repeated = std::ranges::find_if(listed, [&](size_t other) { return alike(column, other); });
+    placeInList[column] = repeated - listed.begin();
     if (repeated == listed.end()) listed.push_back(column);
+    expressions << QString();
   }
-  QStringList expressions;
   for (size_t column = 0; column < columns.size(); ++column) {
-    if (!selected[column].isEmpty()) {
-      expressions << selected[column];
-    } else {
-      expressions << (listed.size() == 1 ? QStringLiteral("value")
-                                         : "value ->> " + QString::number(place[column]));
-    }
+    if (!placeInList[column]) continue;
+    expressions[column] =
+        listed.size() == 1 ? QStringLiteral("value") : "value ->> " + QString::number(*placeInList[column]);
   }
 
   QString json = QStringLiteral("[");
   json.reserve(std::ssize(rows) * (2 + 16 * std::ssize(listed)));
   for (const Row& row : rows) {
     if (listed.size() != 1) json += u'[';
-    for (size_t place = 0; place < listed.size(); ++place) {
-      if (place > 0) json += u',';
-      const size_t column = listed[place];
+    for (const size_t column : listed) {
+      if (column != listed.front()) json += u',';
       if (!AppendJson(json, fields[columns[column]].Accept(row[column]))) return std::nullopt;
     }
     json += listed.size() != 1 ? u"]," : u",";
