@@ -44,7 +44,7 @@ class WriteBack {
       rows.Open();
       RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add, &WriteBack::AddAll);
       RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);
-      RunPhase(Text::BrowseUpdateInconsistent, agreed, &WriteBack::Update);
+      RunPhase(Text::BrowseUpdateInconsistent, agreed, &WriteBack::Update, &WriteBack::UpdateAll);
     } catch (const Error&) {
       writeBack.Commit();
       throw;
@@ -91,6 +91,18 @@ class WriteBack {
         "ORDER BY ID",
         {DefaultGroup, added->front(), added->back()});
     return true;
+  }
+
+  /// The differing items in one statement, if each is found under its name just as it is written.
+  bool UpdateAll(const BrowsedItems& items) {
+    std::vector<Row> values;
+    values.reserve(items.size());
+    for (const BrowsedItem& item : items) {
+      values.push_back({NameOf(item), channelId, NameOf(item), item.ItemID, item.Parameters.AccessPath,
+                        StoredDataType(item.Parameters.DataType), item.Parameters.AccessRights,
+                        item.Parameters.FieldSize});
+    }
+    return rows.UpdateRowsByKey("UniqueName", UpdatedFields, values);
   }
 
   void Add(const BrowsedItem& item) {
@@ -141,7 +153,9 @@ class WriteBack {
             {QStringLiteral("FieldSize"), item.Parameters.FieldSize}};
   }
 
-  /// The fields that ValuesOf sets, in its order.
+  /// The fields that ValuesOf sets, in its order, and those of them that an update may change.
+  inline static const QStringList UpdatedFields{"Name",     "ItemAccess",   "AccessPath",
+                                                "DataType", "AccessRights", "FieldSize"};
   inline static const QStringList AddedFields{"DeviceID", "Name",         "ItemAccess", "AccessPath",
                                               "DataType", "AccessRights", "FieldSize"};
 

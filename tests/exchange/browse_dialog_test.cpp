@@ -182,6 +182,20 @@ TEST_F(BrowseUmlauts, ANameThatAnotherProgramHasTakenMeanwhileEndsTheWriteBack) 
   EXPECT_THAT(project.ItemNames(channel), ElementsAre("KÜHLER.WASSER", "Kühler.Öl"));
 }
 
+TEST_F(BrowseDialog, ADifferingItemThatAnotherProgramHasDeletedEndsTheWriteBack) {
+  project.AddItems(channel, {"My.a", "My.b", "My.c"});
+  project.Execute("UPDATE TpdbItems SET ItemAccess = substr(Name, 4), DataType = NULL");
+  script.Expect<FBrowseItemsOCX>([this](FBrowseItemsOCX& dialog) {
+    project.Execute("DELETE FROM TpdbItems WHERE Name = 'My.b'");
+    dialog.CmdOk->click();
+  });
+  ExpectQuestion("My.a", UpdateAnswer::YesToAll);
+  script.ExpectMessage(GetResourceText(Text::BrowseWriteBackFailed));
+  EXPECT_FALSE(Browse());
+  EXPECT_EQ(project.Rows("SELECT Name || ifnull(DataType, '') FROM TpdbItems ORDER BY ID"),
+            (QStringList{"My.a3", "My.c"}));
+}
+
 TEST_F(BrowseDialog, DoesNotOpenWithoutItsChannelOrServer) {
   SetChannel("ProgID", "../Missing.1");
   script.ExpectMessage("../Missing.1");

@@ -605,6 +605,68 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
   return bookmarks;
 }
 
+bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNames,
+                                const std::vector<Row>& rows) {
+  RequireWritable();
+  Update();
+  const IndexInfo* key = table->FindIndex(index);
+  if (!key || !key->unique) return false;
+  std::vector<int> columns(key->fields.begin(), key->fields.end());
+  for (const QString& name : fieldNames) {
+    columns.push_back(FieldIndex(name));
+    RequireSettable(columns.back());
+  }
+  if (rows.empty()) return true;
+
+  const QString target = QuotedName(table->name);
+  QStringList settings;
+  QStringList conditions;
+  const auto valueAt = [](size_t place) { return "given.value ->> " + QString::number(place); };
+  const auto holdsAsGiven = [&](int field, size_t place) {
+    const QString name = target + '.' + QuotedName(fields[field].name);
+    // The first finds the row by the index, the second passes it only if it holds the value letter for
+    // letter.
+    conditions << name + " = " + valueAt(place) << name + " = " + valueAt(place) + " COLLATE BINARY";
+  };
+  for (size_t place = 0; place < columns.size(); ++place) {
+    const int field = columns[place];
+    if (place < key->fields.size()) {
+      holdsAsGiven(field, place);
+      continue;
+    }
+    settings << QuotedName(fields[field].name) + " = " + valueAt(place);
+    const auto inUniqueIndex = [field](const IndexInfo& other) {
+      return other.unique && std::ranges::find(other.fields, field) != other.fields.end();
+    };
+    if (std::ranges::any_of(table->indexes, inUniqueIndex)) holdsAsGiven(field, place);
+  }
+
+  QString json = QStringLiteral("[");
+  for (const Row& row : rows) {
+    if (row.size() != columns.size())
+      throw Error(ErrorCode::InvalidArgument,
+                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
+                                 "Each record needs a value for each field"));
+    json += u'[';
+    for (size_t place = 0; place < columns.size(); ++place) {
+      if (place > 0) json += u',';
+      if (!AppendJson(json, fields[columns[place]].Accept(row[place]))) return false;
+    }
+    json += u"],";
+  }
+  json.back() = u']';
+
+  Transaction transaction(connection);
+  const int updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
+                                             " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
+                                         {json});
+  if (updated != std::ssize(rows)) return false;
+  transaction.Commit();
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
+}
+
 void Recordset::Delete() {
   RequireWritable();
   StoredRow();

@@ -120,6 +120,11 @@ class Recordset : Pinned {
   /// spelling that the file does not tell apart: the rows must then be added one by one, which tells which
   /// one it refuses.
   std::optional<BookmarkList> AddRows(const QStringList& fieldNames, const std::vector<Row>& rows);
+  /// Sets fields of the rows that keys of the index find, in one statement: each row gives a key's values
+  /// first, then those of the fields. It raises no record events. Answers false, having written nothing,
+  /// unless each key finds one row of its own that holds it just as given, and the rows keep every unique
+  /// key: the rows must then be written one by one, which tells which one is missing or refused.
+  bool UpdateRowsByKey(const QString& index, const QStringList& fieldNames, const std::vector<Row>& rows);
   /// No row is current afterwards.
   void Delete();
 
