@@ -42,9 +42,9 @@ class WriteBack {
     try {
       ShownParent(state, ChannelPrefix, "TpdbDevices");  // another program may have deleted it meanwhile
       rows.Open();
-      RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add);
+      RunPhase(Text::BrowseAddNew, browser.NewItems(), &WriteBack::Add, &WriteBack::AddAll);
       RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);
-      RunPhase(Text::BrowseUpdateInconsistent, agreed, &WriteBack::Update);
+      RunPhase(Text::BrowseUpdateInconsistent, agreed, &WriteBack::Update, &WriteBack::UpdateAll);
     } catch (const Error&) {
       writeBack.Commit();
       throw;
@@ -54,15 +54,55 @@ class WriteBack {
   }
 
  private:
+  /// A phase that can write all its objects at once tries that first.
   template <typename Objects, typename Write>
-  void RunPhase(Text caption, const Objects& objects, Write write) {
+  void RunPhase(Text caption, const Objects& objects, Write write,
+                bool (WriteBack::*writeAll)(const Objects&) = nullptr) {
     if (objects.empty()) return;
     browser.SetProgressText(GetResourceText(caption));
     browser.SetProgressMax(static_cast<int>(objects.size()) - 1);
-    WriteRun(state.ADOOPC.OPCVars, objects, [&](const auto& object) {
+    std::function<bool()> all;
+    if (writeAll) {
+      all = [&] {
+        if (!(this->*writeAll)(objects)) return false;
+        for (auto left = std::ssize(objects); left > 0; --left) browser.ProgressStep();
+        return true;
+      };
+    }
+    WriteRun(state.ADOOPC.OPCVars, objects, all, [&](const auto& object) {
       (this->*write)(object);
       browser.ProgressStep();
     });
+  }
+
+  /// The items and their connections in one statement each, unless the file might refuse one of them.
+  bool AddAll(const BrowsedItems& items) {
+    std::vector<Row> values;
+    values.reserve(items.size());
+    for (const BrowsedItem& item : items) {
+      values.push_back({channelId, NameOf(item), item.ItemID, item.Parameters.AccessPath,
+                        StoredDataType(item.Parameters.DataType), item.Parameters.AccessRights,
+                        item.Parameters.FieldSize});
+    }
+    const std::optional<BookmarkList> added = rows.AddRows(AddedFields, values);
+    if (!added) return false;
+    state.ADOOPC.OPCVars.Execute(
+        "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, ID FROM TpdbItems WHERE ID BETWEEN ? AND ? "
+        "ORDER BY ID",
+        {DefaultGroup, added->front(), added->back()});
+    return true;
+  }
+
+  /// The differing items in one statement, if each is found under its name just as it is written.
+  bool UpdateAll(const BrowsedItems& items) {
+    std::vector<Row> values;
+    values.reserve(items.size());
+    for (const BrowsedItem& item : items) {
+      values.push_back({NameOf(item), channelId, NameOf(item), item.ItemID, item.Parameters.AccessPath,
+                        StoredDataType(item.Parameters.DataType), item.Parameters.AccessRights,
+                        item.Parameters.FieldSize});
+    }
+    return rows.UpdateRowsByKey("UniqueName", UpdatedFields, values);
   }
 
   void Add(const BrowsedItem& item) {
@@ -112,6 +152,12 @@ class WriteBack {
             {QStringLiteral("AccessRights"), item.Parameters.AccessRights},
             {QStringLiteral("FieldSize"), item.Parameters.FieldSize}};
   }
+
+  /// The fields that ValuesOf sets, in its order, and those of them that an update may change.
+  inline static const QStringList UpdatedFields{"Name",     "ItemAccess",   "AccessPath",
+                                                "DataType", "AccessRights", "FieldSize"};
+  inline static const QStringList AddedFields{"DeviceID", "Name",         "ItemAccess", "AccessPath",
+                                              "DataType", "AccessRights", "FieldSize"};
 
   EditorState& state;
   OPCItemBrowser& browser;

@@ -138,6 +138,64 @@ TEST_F(BrowseDialog, ARefusedItemEndsTheWriteBackAndTheTreeShowsWhatWasWritten) 
   EXPECT_EQ(project.Get("SELECT IsBrowsed FROM TpdbDevices WHERE ID = ?", {channel}), Value(0));
 }
 
+class BrowseUmlauts : public BrowseDialog {
+ protected:
+  BrowseUmlauts() {
+    InstallServer("PC7/Plant.1", R"({"separator": "/", "items": [
+      {"id": "Kühler/Öl", "type": 14, "rights": 1, "size": 2, "path": "bus"}, {"id": "Kühler/Wasser", "type": 4},
+      {"id": "a\"b"}]})");
+  }
+};
+
+TEST_F(BrowseUmlauts, AddsAllNewItemsAtOnceAsItWouldOneByOne) {
+  // Each item notes how many of its channel's items were connected when it was added: none, where all come
+  // at once. A name in another channel that the new ones might be taken for has them added one by one.
+  project.Execute("CREATE TABLE Added (Connected INTEGER)");
+  project.Execute(
+      QString("CREATE TRIGGER Noted AFTER INSERT ON TpdbItems WHEN NEW.DeviceID = %1 BEGIN "
+              "INSERT INTO Added SELECT count(*) FROM TpdbConnections JOIN TpdbItems ON ID = ItemID "
+              "WHERE DeviceID = %1; END")
+          .arg(channel));
+  const int other = project.AddChannel("Other");
+  for (const auto& [otherItem, connected] : {std::pair{"Tank", "0 0 0"}, std::pair{"KÜHLHAUS", "0 1 2"}}) {
+    project.AddItem(other, otherItem);
+    ExpectDialog({""});
+    EXPECT_TRUE(Browse());
+    EXPECT_THAT(Items(),
+                ElementsAre(QString("%1|%1|0|3|0||1").arg(otherItem), "Kühler.Öl|Kühler/Öl|5|1|2|bus|1",
+                            "Kühler.Wasser|Kühler/Wasser|4|3|0||1", "a\"b|a\"b|3|3|0||1"));
+    EXPECT_EQ(project.Rows("SELECT group_concat(Connected, ' ') FROM Added"), QStringList{connected});
+    project.Execute("DELETE FROM TpdbItems");
+    project.Execute("DELETE FROM TpdbConnections");
+    project.Execute("DELETE FROM Added");
+  }
+}
+
+TEST_F(BrowseUmlauts, ANameThatAnotherProgramHasTakenMeanwhileEndsTheWriteBack) {
+  script.Expect<FBrowseItemsOCX>([this](FBrowseItemsOCX& dialog) {
+    ToggleServerRow(dialog, "");
+    project.Execute("INSERT INTO TpdbItems (DeviceID, Name) VALUES (?, 'KÜHLER.WASSER')", {channel});
+    dialog.CmdOk->click();
+  });
+  script.ExpectMessage(GetResourceText(Text::BrowseWriteBackFailed));
+  EXPECT_FALSE(Browse());
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("KÜHLER.WASSER", "Kühler.Öl"));
+}
+
+TEST_F(BrowseDialog, ADifferingItemThatAnotherProgramHasDeletedEndsTheWriteBack) {
+  project.AddItems(channel, {"My.a", "My.b", "My.c"});
+  project.Execute("UPDATE TpdbItems SET ItemAccess = substr(Name, 4), DataType = NULL");
+  script.Expect<FBrowseItemsOCX>([this](FBrowseItemsOCX& dialog) {
+    project.Execute("DELETE FROM TpdbItems WHERE Name = 'My.b'");
+    dialog.CmdOk->click();
+  });
+  ExpectQuestion("My.a", UpdateAnswer::YesToAll);
+  script.ExpectMessage(GetResourceText(Text::BrowseWriteBackFailed));
+  EXPECT_FALSE(Browse());
+  EXPECT_EQ(project.Rows("SELECT Name || ifnull(DataType, '') FROM TpdbItems ORDER BY ID"),
+            (QStringList{"My.a3", "My.c"}));
+}
+
 TEST_F(BrowseDialog, DoesNotOpenWithoutItsChannelOrServer) {
   SetChannel("ProgID", "../Missing.1");
   script.ExpectMessage("../Missing.1");

@@ -151,6 +151,40 @@ TEST_F(RecordsetTest, UniqueKeysDisregardTheCaseOfEveryLetter) {
   EXPECT_EQ(other.QueryValue("SELECT count(*) FROM T WHERE Name = 'kühlöl'"), 0);
 }
 
+TEST_F(RecordsetTest, AddsRowsAtOnceUnlessAKeyMayMeetAnotherInAnotherSpelling) {
+  ASSERT_FALSE(Add("Kühlöl"));
+  const QStringList fields{"Name", "Parent", "Small"};
+  const std::vector<Row> mayMeet[] = {
+      {{"y", 1, 0}, {"KÜHLÖL", 1, 0}},  // a row in the file
+      {{"Öl", 1, 0}, {"öL", 1, 0}},     // another new one
+  };
+  for (const std::vector<Row>& rows : mayMeet) EXPECT_FALSE(rs.AddRows(fields, rows)) << rows.size();
+  // What the file itself refuses, it refuses as a whole.
+  EXPECT_EQ(FailureOf([&] { rs.AddRows(fields, {{"z", 1, 0}, {"C", 1, 0}}); }), ErrorCode::DuplicateKey);
+  EXPECT_EQ(db.QueryValue("SELECT count(*) FROM T"), 4);
+
+  EXPECT_EQ(rs.AddRows(fields, {{"Öl", 1, 7}, {"Kühler", 1, 8}, {"x\"\n", 2, 8}}), (BookmarkList{5, 6, 7}));
+  EXPECT_EQ(db.QueryValue("SELECT group_concat(Name || Parent || Small || Flag, ' ') FROM T WHERE ID > 4"),
+            "Öl17-1 Kühler18-1 x\"\n28-1");
+  EXPECT_FALSE(rs.HasCurrentRow());
+}
+
+TEST_F(RecordsetTest, UpdatesRowsByKeyAtOnceOnlyWhereEachKeyFindsItsRowAsGiven) {
+  const QStringList fields{"Small", "Amount"};
+  const std::vector<Row> notAtOnce[] = {
+      {{"a", 1, 5, 1.5}, {"C", 1, 5, 1.5}},  // another case
+      {{"a", 1, 5, 1.5}, {"x", 1, 5, 1.5}},  // missing
+      {{"a", 1, 5, 1.5}, {"a", 1, 6, 1.5}},  // twice
+  };
+  for (const std::vector<Row>& rows : notAtOnce) EXPECT_FALSE(rs.UpdateRowsByKey("Key", fields, rows));
+  EXPECT_FALSE(rs.UpdateRowsByKey("Key", {"Parent"}, {{"a", 1, 2}}));  // a unique key would change
+  EXPECT_EQ(db.QueryValue("SELECT count(*) FROM T WHERE Small IS NOT NULL OR Parent = 2 AND Name = 'a'"), 0);
+
+  EXPECT_TRUE(rs.UpdateRowsByKey("Key", fields, {{"a", 1, 5, 1.5}, {"b", 2, 6, 2}}));
+  EXPECT_EQ(db.QueryValue("SELECT group_concat(Name || Small || Amount, ' ') FROM T WHERE Small"),
+            "a51.5 b62.0");
+}
+
 TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {
   // A name after = is written past the recordset. Each run asks about the same prefix before and after.
   const auto write = [&](const QString& name) {

@@ -3,6 +3,7 @@
 #include <QStringBuilder>
 
 #include <span>
+#include <unordered_set>
 
 namespace quorvix {
 namespace {
@@ -31,35 +32,39 @@ QStringList TextSpellings(const QString& text, const std::function<bool(const QS
   return spellings;
 }
 
+/// Whether some row has the key's values in the parts before `part`, and in that part a text that begins with
+/// the prefix. Within a transaction the file is asked once for each such question.
+bool AnyRowBegins(Connection& connection, const TableInfo& table, const IndexInfo& index, const Row& key,
+                  size_t part, const QString& prefix) {
+  const int field = index.fields[part];
+  QString probeKey = QString::number(field);
+  for (const Value& value : std::span(key).first(part)) probeKey += u'\x1f' + value.ToText();
+  probeKey += u'\x1f' + prefix;
+  return connection.AnyRowBegins(table.name, field, prefix, probeKey, [&] {
+    // The query is written only when the answer is not known yet, which is seldom within a run.
+    QString sql = QStringLiteral("SELECT 1 FROM ") % QuotedName(table.name) % u" WHERE ";
+    for (size_t before = 0; before < part; ++before)
+      sql += QuotedName(table.fields[index.fields[before]].name) % u" = ? AND ";
+    const QString name = QuotedName(table.fields[field].name);
+    sql += name % u" >= ? AND " % name % u" < ? LIMIT 1";
+    Parameters parameters(key.begin(), key.begin() + static_cast<ptrdiff_t>(part));
+    parameters.insert(parameters.end(), {prefix, EndOfPrefixRange(prefix)});
+    return connection.QueryRow(sql, parameters).has_value();
+  });
+}
+
 }  // namespace
 
 std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
                                 const Row& key) {
   if (std::ranges::none_of(key, HasForeignLetter)) return {};
 
-  // The query is written only when the answer is not known yet, which is seldom within a run.
-  const auto probeOf = [&](size_t part) -> QString {
-    QString sql = QStringLiteral("SELECT 1 FROM ") % QuotedName(table.name) % u" WHERE ";
-    for (size_t before = 0; before < part; ++before)
-      sql += QuotedName(table.fields[index.fields[before]].name) % u" = ? AND ";
-    const QString field = QuotedName(table.fields[index.fields[part]].name);
-    return sql % field % u" >= ? AND " % field % u" < ? LIMIT 1";
-  };
-
   std::vector<Row> keys{key};
   for (size_t part = 0; part < key.size(); ++part) {
     if (!HasForeignLetter(key[part])) continue;
-    const int field = index.fields[part];
     for (Row spelled : std::exchange(keys, {})) {
       const auto anyRowBegins = [&](const QString& prefix) {
-        QString probeKey = QString::number(field);
-        for (const Value& value : std::span(spelled).first(part)) probeKey += u'\x1f' + value.ToText();
-        probeKey += u'\x1f' + prefix;
-        return connection.AnyRowBegins(table.name, field, prefix, probeKey, [&] {
-          Parameters parameters(spelled.begin(), spelled.begin() + static_cast<ptrdiff_t>(part));
-          parameters.insert(parameters.end(), {prefix, EndOfPrefixRange(prefix)});
-          return connection.QueryRow(probeOf(part), parameters).has_value();
-        });
+        return AnyRowBegins(connection, table, index, spelled, part, prefix);
       };
       for (const QString& spelling : TextSpellings(key[part].ToText(), anyRowBegins)) {
         spelled[part] = spelling;
@@ -69,6 +74,63 @@ std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, 
   }
   keys.erase(keys.begin());
   return keys;
+}
+
+/// A key in another spelling differs from the one added first in some letter, before which both are alike.
+/// So only a row that begins so can hold one, and the question whether any does is mostly the same for many
+/// keys. The keys of the new rows are compared by a hash of their folded texts, whose rare clash is only a
+/// yes too many: a letter folds to the lesser of its two cases, and ASCII as the file folds it. A letter
+/// whose other case does not lead back to it has no such fold, and makes the answer yes.
+bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, const IndexInfo& index,
+                            std::span<const Row> rows, const std::vector<size_t>& positions) {
+  std::vector<size_t> hashes;
+  hashes.reserve(rows.size());
+  std::unordered_set<QString> asked;
+  QString folded;
+  QString prefix;
+  Row key(positions.size());
+  for (const Row& row : rows) {
+    const auto isGap = [&](size_t position) { return row[position].IsNull(); };
+    if (std::ranges::any_of(positions, isGap)) continue;  // a key with a gap equals no other
+
+    folded.resize(0);
+    for (size_t part = 0; part < positions.size(); ++part) {
+      const Value& value = row[positions[part]];
+      if (!value.IsText()) {
+        folded += u'\x1e' + value.ToText();
+        continue;
+      }
+      const QString text = value.ToText();
+      const qsizetype start = folded.size() + 1;
+      folded.resize(start + text.size());
+      folded[start - 1] = u'\x1f';
+      QChar* fold = folded.data() + start;
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar letter = text[i];
+        if (letter.unicode() < 0x80) {
+          fold[i] = letter.toLower();
+          continue;
+        }
+        const QChar other = OtherCase(letter);
+        if (other == letter) {
+          fold[i] = letter;
+          continue;
+        }
+        if (OtherCase(other) != letter) return true;  // no fold to compare by
+        fold[i] = std::min(letter, other);
+
+        prefix.resize(0);
+        prefix.append(text.constData(), i).append(other);
+        if (part == 0 && asked.contains(prefix)) continue;
+        if (part == 0) asked.insert(prefix);
+        for (size_t before = 0; before < part; ++before) key[before] = row[positions[before]];
+        if (AnyRowBegins(connection, table, index, key, part, prefix)) return true;
+      }
+    }
+    hashes.push_back(qHash(folded));
+  }
+  std::ranges::sort(hashes);
+  return std::ranges::adjacent_find(hashes) != hashes.end();
 }
 
 QString EndOfPrefixRange(const QString& prefix) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/db/connection.h"
 
 namespace quorvix {
@@ -8,6 +10,13 @@ namespace quorvix {
 /// if some row begins with KÜ. Each such letter costs one index lookup, however many rows the table has.
 std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
                                 const Row& key);
+
+/// Whether the keys of rows that are about to be added may equal, in another spelling that the index does not
+/// tell apart, a key in the table or one another. A row's key is its values at the positions, one for each
+/// field of the index. A no is certain; a yes may be wrong, and only rows that are added one by one then tell
+/// which one the index refuses.
+bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, const IndexInfo& index,
+                            std::span<const Row> rows, const std::vector<size_t>& positions);
 
 /// A text that sorts after every text that begins with the prefix.
 QString EndOfPrefixRange(const QString& prefix);

@@ -1,5 +1,7 @@
 #include "platform/db/recordset.h"
 
+#include <cmath>
+#include <numeric>
 #include <ranges>
 
 #include "platform/core/language.h"
@@ -12,6 +14,52 @@ namespace {
 [[noreturn]] void FailRowDeleted() {
   throw Error(ErrorCode::RowDeleted,
               InUserLanguage("Der Datensatz wurde gelöscht", "The record has been deleted"));
+}
+
+/// Appends the value as JSON, which SQLite reads back as the same value; false for one that it would not.
+bool AppendJson(QString& json, const Value& value) {
+  return value.Visit(Overloaded{
+      [&](std::monostate) {
+        json += u"null";
+        return true;
+      },
+      [&](bool flag) {
+        json += flag ? u"-1" : u"0";
+        return true;
+      },
+      [&](qint64 number) {
+        json += QString::number(number);
+        return true;
+      },
+      [&](double number) {
+        if (!std::isfinite(number)) return false;
+        QString text = QString::number(number, 'g', 17);
+        if (!text.contains(u'.') && !text.contains(u'e')) text += u".0";
+        json += text;
+        return true;
+      },
+      [&](const QString& text) {
+        if (text.contains(QChar(0))) return false;  // the stored empty text, which JSON's functions cut
+        json += u'"';
+        const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; };
+        if (std::ranges::all_of(text, plain)) {
+          json += text;
+        } else {
+          for (const QChar c : text) {
+            if (plain(c)) {
+              json += c;
+            } else if (c.unicode() < 0x20) {
+              json += QStringLiteral("\\u00") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+            } else {
+              json += u'\\';
+              json += c;
+            }
+          }
+        }
+        json += u'"';
+        return true;
+      },
+  });
 }
 
 }  // namespace
@@ -459,6 +507,164 @@ Bookmark Recordset::AddNew(const FieldValues& values) {
     current = connection.LastInsertedKey();
   });
   return *current;
+}
+
+std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, const std::vector<Row>& rows) {
+  RequireWritable();
+  Update();
+  std::vector<int> columns;
+  QStringList names;
+  for (const QString& name : fieldNames) {
+    columns.push_back(FieldIndex(name));
+    names << QuotedName(fields[columns.back()].name);
+  }
+  if (rows.empty()) return BookmarkList{};
+  for (const Row& row : rows) {
+    if (row.size() != columns.size())
+      throw Error(ErrorCode::InvalidArgument,
+                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
+                                 "Each record needs a value for each field"));
+  }
+
+  // A value that all rows share is a parameter of its own, and a column that repeats another reads that one:
+  // the list of rows then holds only what differs, mostly a list of texts.
+  const auto identical = [](const Value& a, const Value& b) {
+    return a.IsNull() == b.IsNull() && a.IsBool() == b.IsBool() && a.IsInteger() == b.IsInteger() &&
+           a.IsDouble() == b.IsDouble() && a == b;
+  };
+  const auto alike = [&](size_t column, size_t other) {
+    return std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], row[other]); });
+  };
+  Parameters parameters{Value()};
+  QStringList expressions;
+  std::vector<size_t> listed;
+  std::vector<std::optional<size_t>> placeInList(columns.size());  // none for a parameter
+  for (size_t column = 0; column < columns.size(); ++column) {
+    const Value& first = rows.front()[column];
+    if (std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], first); })) {
+      parameters.push_back(fields[columns[column]].Accept(first));
+      expressions << '?' + QString::number(parameters.size());
+      continue;
+    }
+    const auto repeated = std::ranges::find_if(listed, [&](size_t other) { return alike(column, other); });
+    placeInList[column] = repeated - listed.begin();
+    if (repeated == listed.end()) listed.push_back(column);
+    expressions << QString();
+  }
+  for (size_t column = 0; column < columns.size(); ++column) {
+    if (!placeInList[column]) continue;
+    expressions[column] =
+        listed.size() == 1 ? QStringLiteral("value") : "value ->> " + QString::number(*placeInList[column]);
+  }
+
+  QString json = QStringLiteral("[");
+  json.reserve(std::ssize(rows) * (2 + 16 * std::ssize(listed)));
+  for (const Row& row : rows) {
+    if (listed.size() != 1) json += u'[';
+    for (const size_t column : listed) {
+      if (column != listed.front()) json += u',';
+      if (!AppendJson(json, fields[columns[column]].Accept(row[column]))) return std::nullopt;
+    }
+    json += listed.size() != 1 ? u"]," : u",";
+  }
+  json.back() = u']';
+  parameters.front() = json;
+
+  Transaction transaction(connection);
+  for (const IndexInfo& index : table->indexes) {
+    // A key that lacks a field is Null in it while it is checked, and so equals no other.
+    std::vector<size_t> positions;
+    for (const int field : index.fields) {
+      const auto given = std::ranges::find(columns, field);
+      if (given != columns.end()) positions.push_back(given - columns.begin());
+    }
+    if (index.unique && positions.size() == index.fields.size() &&
+        OtherSpellingsPossible(connection, *table, index, rows, positions)) {
+      return std::nullopt;
+    }
+  }
+
+  const QString target = QuotedName(table->name);
+  const int added = connection.Execute("INSERT INTO " + target + " (" + names.join(", ") + ") SELECT " +
+                                           expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
+                                       parameters);
+  const Bookmark last = connection.LastInsertedKey();
+  const Bookmark first = last - added + 1;
+  // New rows follow all others, and one after the other unless the file has run out of numbers.
+  if (added != std::ssize(rows) ||
+      connection.QueryValue("SELECT count(*) FROM " + target + " WHERE rowid BETWEEN ? AND ?", {first, last})
+              .ToInt() != added) {
+    return std::nullopt;
+  }
+  transaction.Commit();
+
+  keys.reset();
+  Become(std::nullopt);
+  BookmarkList bookmarks(rows.size());
+  std::iota(bookmarks.begin(), bookmarks.end(), first);
+  return bookmarks;
+}
+
+bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNames,
+                                const std::vector<Row>& rows) {
+  RequireWritable();
+  Update();
+  const IndexInfo* key = table->FindIndex(index);
+  if (!key || !key->unique) return false;
+  std::vector<int> columns(key->fields.begin(), key->fields.end());
+  for (const QString& name : fieldNames) {
+    columns.push_back(FieldIndex(name));
+    RequireSettable(columns.back());
+  }
+  if (rows.empty()) return true;
+
+  const QString target = QuotedName(table->name);
+  QStringList settings;
+  QStringList conditions;
+  const auto valueAt = [](size_t place) { return "given.value ->> " + QString::number(place); };
+  const auto holdsAsGiven = [&](int field, size_t place) {
+    const QString name = target + '.' + QuotedName(fields[field].name);
+    // The first finds the row by the index, the second passes it only if it holds the value letter for
+    // letter.
+    conditions << name + " = " + valueAt(place) << name + " = " + valueAt(place) + " COLLATE BINARY";
+  };
+  for (size_t place = 0; place < columns.size(); ++place) {
+    const int field = columns[place];
+    if (place < key->fields.size()) {
+      holdsAsGiven(field, place);
+      continue;
+    }
+    settings << QuotedName(fields[field].name) + " = " + valueAt(place);
+    const auto inUniqueIndex = [field](const IndexInfo& other) {
+      return other.unique && std::ranges::find(other.fields, field) != other.fields.end();
+    };
+    if (std::ranges::any_of(table->indexes, inUniqueIndex)) holdsAsGiven(field, place);
+  }
+
+  QString json = QStringLiteral("[");
+  for (const Row& row : rows) {
+    if (row.size() != columns.size())
+      throw Error(ErrorCode::InvalidArgument,
+                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
+                                 "Each record needs a value for each field"));
+    json += u'[';
+    for (size_t place = 0; place < columns.size(); ++place) {
+      if (place > 0) json += u',';
+      if (!AppendJson(json, fields[columns[place]].Accept(row[place]))) return false;
+    }
+    json += u"],";
+  }
+  json.back() = u']';
+
+  Transaction transaction(connection);
+  const int updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
+                                             " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
+                                         {json});
+  if (updated != std::ssize(rows)) return false;
+  transaction.Commit();
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
 }
 
 void Recordset::Delete() {

@@ -114,6 +114,17 @@ class Recordset : Pinned {
   void Resync();
   /// Writes a new row, whose other fields take their defaults, and makes it current.
   Bookmark AddNew(const FieldValues& values);
+  /// Adds rows with values for these fields, in their order and in one statement; their other fields take
+  /// their defaults, and no row is current afterwards. It raises no record events. Answers the new rows'
+  /// bookmarks; or nothing, having written nothing, where a unique index might take a key for another in a
+  /// spelling that the file does not tell apart: the rows must then be added one by one, which tells which
+  /// one it refuses.
+  std::optional<BookmarkList> AddRows(const QStringList& fieldNames, const std::vector<Row>& rows);
+  /// Sets fields of the rows that keys of the index find, in one statement: each row gives a key's values
+  /// first, then those of the fields. It raises no record events. Answers false, having written nothing,
+  /// unless each key finds one row of its own that holds it just as given, and the rows keep every unique
+  /// key: the rows must then be written one by one, which tells which one is missing or refused.
+  bool UpdateRowsByKey(const QString& index, const QStringList& fieldNames, const std::vector<Row>& rows);
   /// No row is current afterwards.
   void Delete();
   /// Deletes these rows in one statement, passing over those that are gone. It raises no record events, so

@@ -124,6 +124,7 @@ QString ItemSelection::Alias(NodeId id) const {
 
 BrowsedItems ItemSelection::NewItems() const {
   QSet<QString> takenNames;
+  takenNames.reserve(std::ssize(setup.ExistingItems) + std::ssize(nodes));
   const auto take = [&](const QString& name) {
     const qsizetype before = takenNames.size();
     takenNames.insert(name.toCaseFolded());
