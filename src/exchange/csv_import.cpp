@@ -1,10 +1,12 @@
 #include "exchange/csv_import.h"
 
 #include <array>
+#include <charconv>
 #include <unordered_set>
 
 #include "exchange/csv_format.h"
 #include "model/editor_state.h"
+#include "model/item_events.h"
 #include "model/recordset_services.h"
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
@@ -47,6 +49,18 @@ std::optional<Bookmark> ItemIdOf(const QString& text) {
 /// Whether the text is what an export writes for the value, in any locale. The field then keeps what a text
 /// cannot say: a Null, or further digits.
 bool StandsFor(const QString& text, const FieldInfo& field, const Value& value) {
+  // Whole numbers and texts, which most fields hold, are compared without making the text of the export.
+  if (field.type != FieldType::Other && field.type != FieldType::Boolean) {
+    const std::optional<bool> same =
+        value.Visit(Overloaded{[&](qint64 number) -> std::optional<bool> {
+                                 std::array<char, 24> digits;
+                                 const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+                                 return text == QLatin1StringView(digits.data(), end);
+                               },
+                               [&](const QString&) -> std::optional<bool> { return text == value.ToText(); },
+                               [](const auto&) -> std::optional<bool> { return std::nullopt; }});
+    if (same) return *same;
+  }
   const QString exported = FieldToCSVText(field, value);
   return field.type == FieldType::Other || text == exported ||
          (value.IsDouble() && ParseNumber(text) == ParseNumber(exported));
@@ -113,15 +127,26 @@ class ItemWriter : Pinned {
   ItemWriter(EditorState& state, const std::optional<BookmarkList>& updatableItems)
       : texts(state.CItemTexts),
         items(OpenRecordset(state.ADOOPC.rsOPCItems)),
-        check(items, state.switchview == AliasOff) {
+        check(items, state.switchview == AliasOff),
+        textId(FindField(items.Fields(), "TextID")),
+        channel(items.FieldIndex("DeviceID")),
+        name(items.FieldIndex("Name")) {
     if (updatableItems) updatable.emplace(updatableItems->begin(), updatableItems->end());
+    const TableInfo& table = *items.ActiveConnection().Table(items.GetSource().table);
+    followed.resize(table.fields.size());
+    for (size_t field = 0; field < followed.size(); ++field)
+      followed[field] = ItemEventsFollow(state, table.fields[field].name);
+    for (const IndexInfo& index : table.indexes) {
+      if (!index.unique) continue;
+      for (const int field : index.fields) followed[field] = true;
+    }
   }
   ~ItemWriter() { CloseRecordset(items); }
 
   /// False if the line names no item that may be updated.
   bool UpdateCSVRecord(const QStringList& row) {
-    const std::optional<Bookmark> id = ItemIdOf(row[0]);
-    if (!id || (updatable && !updatable->contains(*id)) || !items.MoveTo(*id)) return false;
+    const std::optional<Bookmark> id = UpdatableId(row);
+    if (!id || !items.MoveTo(*id)) return false;
 
     const int ownText = TextIdOf(items).ToInt();
     for (int i = 1; i < row.size(); ++i) {
@@ -146,7 +171,84 @@ class ItemWriter : Pinned {
     items.Update();
   }
 
+  /// Updates the items of all lines, given in the order of the updates, with a few statements. Answers
+  /// false if that cannot give what the lines would give one by one: if a line is refused, makes a new item,
+  /// or changes a field that the record events follow or that is part of a unique key.
+  bool UpdateAtOnce(size_t count, const std::function<QStringList(size_t)>& rowAt, bool insertsOthers) {
+    Changes changes;
+    std::vector<std::pair<TextOwner, Value>> renamed;
+    for (size_t i = 0; i < count; ++i) {
+      const QStringList row = rowAt(i);
+      const std::optional<Bookmark> id = UpdatableId(row);
+      const std::optional<Row> stored = id ? items.ReadRow(*id) : std::nullopt;
+      if (!stored && insertsOthers) return false;
+      if (!stored) continue;
+
+      std::map<int, Value>* earlier = changes.Find(*id);
+      std::map<int, Value> changed;
+      if (!UpdateInMemory(row, *stored, earlier ? *earlier : changed, renamed)) return false;
+      if (!changed.empty()) changes.Add(*id, std::move(changed));
+    }
+    return items.UpdateRows(changes.rows) && texts.RenameTexts(renamed);
+  }
+
  private:
+  std::optional<Bookmark> UpdatableId(const QStringList& row) const {
+    const std::optional<Bookmark> id = ItemIdOf(row[0]);
+    return id && (!updatable || updatable->contains(*id)) ? id : std::nullopt;
+  }
+
+  /// The fields that the lines so far have changed, by item.
+  struct Changes {
+    std::map<int, Value>* Find(Bookmark id) {
+      const auto place = places.find(id);
+      return place != places.end() ? &rows[place->second].fields : nullptr;
+    }
+    void Add(Bookmark id, std::map<int, Value> fields) {
+      places.emplace(id, rows.size());
+      rows.push_back({id, std::move(fields)});
+    }
+
+    std::vector<RowValues> rows;
+    std::unordered_map<Bookmark, size_t> places;
+  };
+
+  /// What UpdateCSVRecord does to an item that holds `stored` with `changed`, which takes what the line
+  /// changes.
+  bool UpdateInMemory(const QStringList& row, const Row& stored, std::map<int, Value>& changed,
+                      std::vector<std::pair<TextOwner, Value>>& renamed) {
+    const auto current = [&](int field) -> const Value& {
+      const auto change = changed.find(field);
+      return change != changed.end() ? change->second : stored[field];
+    };
+    std::map<int, Value> pending;
+    const auto valueAt = [&](int field) {
+      const auto change = pending.find(field);
+      return change != pending.end() ? change->second : current(field);
+    };
+    const auto textIdNow = [&] { return textId ? valueAt(*textId) : Value(); };
+
+    const int ownText = textIdNow().ToInt();
+    for (int i = 1; i < row.size(); ++i) {
+      const FieldInfo& field = items.Fields()[i];
+      if (!StandsFor(row[i], field, current(i)))
+        pending[i] = field.Accept(CSVTextToFieldValue(field, row[i]));
+    }
+    check(valueAt);
+    if (textIdNow().ToInt() != ownText) return false;
+    if (pending.empty()) return true;
+
+    // The write of a pending change renames the index text, even if no value differs from the file's.
+    renamed.emplace_back(TextOwner{.parentId = valueAt(channel).ToInt(), .name = valueAt(name).ToText()},
+                         textIdNow());
+    for (const auto& [field, value] : pending) {
+      if (value == current(field)) continue;
+      if (followed[field]) return false;
+      changed[field] = value;
+    }
+    return true;
+  }
+
   void TakeCopyOfText(const Value& textId) {
     items.Set("TextID", texts.CopyItemText(TextOwner::Of(items), textId));
   }
@@ -154,6 +256,10 @@ class ItemWriter : Pinned {
   CIndexTexts& texts;
   Recordset& items;
   ItemCheck check;
+  std::optional<int> textId;
+  int channel;
+  int name;
+  std::vector<bool> followed;  ///< by field: whether a change must take the write of one item
   std::optional<std::unordered_set<Bookmark>> updatable;
 };
 
@@ -183,8 +289,12 @@ void ReadCSVFile(EditorState& state, const QString& path, const ImportMode& mode
     return row;
   };
 
+  const auto updateAll = [&] {
+    return writer.UpdateAtOnce(
+        lines.size(), [&](size_t i) { return fieldsOf(lines[lines.size() - 1 - i]); }, mode.insertsOthers);
+  };
   std::vector<bool> updated(lines.size());
-  WriteRun(connection, steps, [&](const auto& step) {
+  WriteRun(connection, steps, updateAll, [&](const auto& step) {
     const auto [pass, i] = step;
     try {
       if (pass == Pass::Update) {

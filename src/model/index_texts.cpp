@@ -3,6 +3,7 @@
 #include "model/field_codes.h"
 #include "model/languages.h"
 #include "model/recordset_services.h"
+#include "platform/db/json_rows.h"
 #include "platform/db/transaction.h"
 #include "services/texts.h"
 
@@ -82,6 +83,24 @@ void CIndexTexts::RenameText(const TextOwner& owner, const Value& TextID) {
   connection.Execute(
       QStringLiteral("UPDATE TidxTexts SET Name = ?1 WHERE ID = ?2 AND Name IS NOT ?1 COLLATE BINARY"),
       {FullName(owner), TextID.ToInt()});
+}
+
+bool CIndexTexts::RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners) {
+  std::map<int, QString> names;
+  for (const auto& [owner, TextID] : owners) {
+    if (TextID.ToInt() > 0) names.insert_or_assign(TextID.ToInt(), FullName(owner));
+  }
+  if (names.empty()) return true;
+  std::vector<Row> rows;
+  rows.reserve(names.size());
+  for (const auto& [id, name] : names) rows.push_back({id, name});
+  const std::optional<QString> json = JsonRows(rows);
+  if (!json) return false;
+  connection.Execute(QStringLiteral("UPDATE TidxTexts SET Name = text.value ->> 1 FROM json_each(?) AS text "
+                                    "WHERE TidxTexts.ID = text.value ->> 0 AND "
+                                    "TidxTexts.Name IS NOT text.value ->> 1 COLLATE BINARY"),
+                     {*json});
+  return true;
 }
 
 void CIndexTexts::DeleteItemText(const Value& TextID) {

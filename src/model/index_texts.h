@@ -33,6 +33,9 @@ class CIndexTexts : Pinned {
   /// Gives the owner a copy of another's texts. Answers its TextID, or 0 if there is nothing to copy.
   int CopyItemText(const TextOwner& owner, const Value& TextID);
   void RenameText(const TextOwner& owner, const Value& TextID);
+  /// RenameText for many owners, in one statement; of two with one TextID the later counts. Answers false,
+  /// having written nothing, if a name cannot pass in such a statement unchanged.
+  bool RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners);
   void DeleteItemText(const Value& TextID);
 
   /// The text of the current row of a recordset of items or of members.

@@ -187,6 +187,54 @@ TEST_F(CSV, ImportGivesEachItemItsOwnIndexText) {
   EXPECT_EQ(project.ItemField(project.ItemId("lost"), "TextID"), 0);
 }
 
+TEST_F(CSV, ImportThatOnlyUpdatesWritesWhatTheItemsWouldTakeOneByOne) {
+  enum Field { MaxVal = 8, Comment = 15 };
+  const auto line = [this](int id, const QString& name, int textId, const QString& comment,
+                           const QString& maxVal = {}) {
+    QStringList parts = Line(id, name, textId).split(';');
+    parts[Comment] = comment;
+    parts[MaxVal] = maxVal;
+    return parts.join(';');
+  };
+  const int textA = project.AddIndexText(first, "Pegel", "Level");
+  const int textB = project.AddIndexText(first + 1, "Druck", "Pressure");
+  project.Execute("UPDATE TidxTexts SET Name = 'stale'");
+  project.Execute("UPDATE TpdbItems SET ItemAccess = 'x'");
+  project.db.ExecuteScript("CREATE TEMP TABLE Saved AS SELECT * FROM TpdbItems");
+
+  // A fraction passes only in the write of one item, which then takes every line.
+  for (const QString& maxVal : QStringList{"7", "7.5"}) {
+    SCOPED_TRACE(maxVal.toStdString());
+    project.db.ExecuteScript("DELETE FROM TpdbItems; INSERT INTO TpdbItems SELECT * FROM Saved");
+    project.Execute("UPDATE TidxTexts SET Name = 'stale'");
+    // Item b is written with what it holds, and Tank.c takes its first line, which gives back its comment.
+    Write({line(first, "a", textA, "new"), line(first + 1, "b", textB, ""),
+           line(first + 2, "Tank.c", 0, "", maxVal), line(first + 2, "Tank.c", 0, "second")});
+    Start();
+    ClickNode(ChannelKey(channel));
+    Import(ItemScope::Project);
+    EXPECT_THAT(project.Rows("SELECT Name, Comment, MaxVal FROM TpdbItems ORDER BY ID"),
+                ElementsAre("a|new|", "b||", "Tank.c||" + maxVal));
+    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plant.a", "stale"));
+    EXPECT_EQ(Items().Texts("Comment"), QStringList({"new", ""}));
+    Stop();
+  }
+}
+
+TEST_F(CSV, ImportThatOnlyUpdatesEndsAtARefusedLineAndKeepsTheLinesBelowIt) {
+  enum Field { StructID = 6, Comment = 15 };
+  const auto line = [this](int id, const QString& name, const QString& structure, const QString& comment) {
+    QStringList parts = Line(id, name).split(';');
+    parts[StructID] = structure;
+    parts[Comment] = comment;
+    return parts.join(';');
+  };
+  Write({line(first, "a", "0", "1"), line(first + 1, "b", "77", "2"), line(first + 2, "Tank.c", "0", "3")});
+  Start();
+  Import(ItemScope::Project, Insert::None, {"line 2: 'StructID' is 77, but no structure"});
+  EXPECT_THAT(project.Rows("SELECT Comment FROM TpdbItems ORDER BY ID"), ElementsAre("", "", "3"));
+}
+
 TEST_F(CSV, WithoutTheAliasFunctionImportNamesItemsByTheirItemIDs) {
   project.SwitchAliasOff();
   Write({Line(first, "a"), Line(0, "d").replace(";x;", ";Pump.y;"), Line(0, "e").replace(";x;", ";;")});

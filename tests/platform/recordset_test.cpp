@@ -134,6 +134,29 @@ TEST_F(RecordsetTest, RefusesWhatAFieldCannotHold) {
   EXPECT_EQ(rs["Name"].ToText(), "");
 }
 
+TEST_F(RecordsetTest, RowsTakeValuesOfTheirOwnInOneWriteUnlessAValueOrAKeyCannotPassSo) {
+  db.ExecuteScript("ALTER TABLE T ADD COLUMN Note TEXT");
+  rs.Open();
+  const int note = rs.FieldIndex("Note");
+  const int amount = rs.FieldIndex("Amount");
+  const int small = rs.FieldIndex("Small");
+  const int flag = rs.FieldIndex("Flag");
+  const QString text = QString::fromUtf8("\"K\xC3\xBChler\"\\\t\r\n\xF0\x9F\x98\x80");
+  const QString read = "SELECT Note, typeof(Amount), Amount, Small, Flag FROM T WHERE ID = ?";
+
+  EXPECT_TRUE(rs.UpdateRows({{1, {{note, text}, {amount, 3.0}}},
+                             {2, {{note, {}}, {small, -7}, {flag, false}}},
+                             {9, {{small, 1}}}}));
+  EXPECT_EQ(other.QueryRow(read, {1}), (Row{text, "real", 3.0, {}, -1}));
+  EXPECT_EQ(other.QueryRow(read, {2}), (Row{{}, "null", {}, -7, 0}));
+
+  const std::vector<RowValues> refused[] = {{{3, {{amount, 1.5}}}},
+                                            {{3, {{note, Value::StoredEmptyText()}}}},
+                                            {{3, {{rs.FieldIndex("Name"), "z"}}}}};
+  for (const std::vector<RowValues>& rows : refused) EXPECT_FALSE(rs.UpdateRows(rows));
+  EXPECT_EQ(other.QueryRow(read, {3}), (Row{{}, "null", {}, {}, -1}));
+}
+
 TEST_F(RecordsetTest, UniqueKeysDisregardTheCaseOfEveryLetter) {
   EXPECT_FALSE(Add("Kühlöl"));
   EXPECT_FALSE(Add("KÜhlung"));

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "platform/core/language.h"
+#include "platform/db/json_rows.h"
 #include "platform/db/key_spelling.h"
 #include "platform/db/transaction.h"
 
@@ -472,6 +473,47 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
   connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
                          " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
                      parameters);
+  transaction.Commit();
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
+}
+
+bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
+  Update();
+  std::map<std::vector<int>, std::vector<Row>> byFields;
+  for (const auto& [row, values] : rows) {
+    std::vector<int> changed;
+    Row line{row};
+    for (const auto& [field, value] : values) {
+      RequireSettable(field);
+      // Such a field keeps a value as it is given, which the statement may not.
+      if (fields[field].type == FieldType::Other) return false;
+      changed.push_back(field);
+      line.push_back(fields[field].Accept(value));
+    }
+    if (!changed.empty()) byFields[changed].push_back(std::move(line));
+  }
+  std::vector<std::pair<QString, QString>> statements;
+  for (const auto& [changed, lines] : byFields) {
+    for (const IndexInfo& index : table->indexes) {
+      if (index.unique && std::ranges::find_first_of(index.fields, changed) != index.fields.end())
+        return false;
+    }
+    const std::optional<QString> json = JsonRows(lines);
+    if (!json) return false;
+    QStringList assignments;
+    for (int place = 1; const int field : changed)
+      assignments << QuotedName(fields[field].name) + " = line.value ->> " + QString::number(place++);
+    const QString target = QuotedName(table->name);
+    statements.emplace_back("UPDATE " + target + " SET " + assignments.join(", ") +
+                                " FROM json_each(?) AS line WHERE " + target + ".rowid = line.value ->> 0",
+                            *json);
+  }
+  if (statements.empty()) return true;
+
+  Transaction transaction(connection);
+  for (const auto& [sql, json] : statements) connection.Execute(sql, {json});
   transaction.Commit();
   stored.reset();
   if (CurrentRowChanged) CurrentRowChanged();

@@ -16,6 +16,12 @@ struct FieldValue {
 };
 using FieldValues = std::vector<FieldValue>;
 
+/// New values for some fields of one row, by the fields' positions.
+struct RowValues {
+  Bookmark row;
+  std::map<int, Value> fields;
+};
+
 /// A read-only field that a query adds to those of its table.
 struct ComputedField {
   FieldInfo field;
@@ -109,6 +115,10 @@ class Recordset : Pinned {
   /// events, so it is only for fields that no handler follows. Answers false, having written nothing, if a
   /// field belongs to a unique index: the rows must then be written one by one.
   bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
+  /// The same for rows that each take values of their own, in one statement for each set of fields. Also
+  /// answers false, having written nothing, if a value cannot pass in such a statement unchanged, or a field
+  /// has no type that the file converts values to.
+  bool UpdateRows(const std::vector<RowValues>& rows);
   void CancelUpdate();
   /// Drops a pending change and reads the current row again.
   void Resync();
