@@ -35,12 +35,6 @@ std::vector<IdNameEntry> ListRecords(Recordset& recordset, const FieldValues& fi
   return entries;
 }
 
-QString IdList(const BookmarkList& ids) {
-  QStringList numbers;
-  for (const Bookmark id : ids) numbers << QString::number(id);
-  return '[' + numbers.join(',') + ']';
-}
-
 std::map<QString, Value, IgnoreCase> SelectRecordsWhere(Connection& connection, const QString& table,
                                                         const QString& field, const Value& value,
                                                         const QString& keyField, const QString& itemField) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/json_rows.h"
 #include "platform/db/recordset.h"
 
 namespace quorvix {
@@ -23,9 +24,6 @@ void CloseRecordset(Recordset& recordset, PendingChange change = PendingChange::
 
 /// The "ID" and "Name" of every row that has the filter's values, in the recordset's order.
 std::vector<IdNameEntry> ListRecords(Recordset& recordset, const FieldValues& filter = {});
-
-/// The IDs as one parameter, which json_each turns into rows.
-QString IdList(const BookmarkList& ids);
 
 /// The item field by the key field, of the rows whose field has the value; of all rows if no field is named.
 /// A key that occurs twice is a failure.

@@ -195,17 +195,17 @@ TEST_F(RecordsetTest, AddsRowsAtOnceUnlessAKeyMayMeetAnotherInAnotherSpelling) {
 TEST_F(RecordsetTest, UpdatesRowsByKeyAtOnceOnlyWhereEachKeyFindsItsRowAsGiven) {
   const QStringList fields{"Small", "Amount"};
   const std::vector<Row> notAtOnce[] = {
-      {{"a", 1, 5, 1.5}, {"C", 1, 5, 1.5}},  // another case
-      {{"a", 1, 5, 1.5}, {"x", 1, 5, 1.5}},  // missing
-      {{"a", 1, 5, 1.5}, {"a", 1, 6, 1.5}},  // twice
+      {{"a", 1, 5, 3.0}, {"C", 1, 5, 3.0}},  // another case
+      {{"a", 1, 5, 3.0}, {"x", 1, 5, 3.0}},  // missing
+      {{"a", 1, 5, 3.0}, {"a", 1, 6, 3.0}},  // twice
   };
   for (const std::vector<Row>& rows : notAtOnce) EXPECT_FALSE(rs.UpdateRowsByKey("Key", fields, rows));
   EXPECT_FALSE(rs.UpdateRowsByKey("Key", {"Parent"}, {{"a", 1, 2}}));  // a unique key would change
   EXPECT_EQ(db.QueryValue("SELECT count(*) FROM T WHERE Small IS NOT NULL OR Parent = 2 AND Name = 'a'"), 0);
 
-  EXPECT_TRUE(rs.UpdateRowsByKey("Key", fields, {{"a", 1, 5, 1.5}, {"b", 2, 6, 2}}));
+  EXPECT_TRUE(rs.UpdateRowsByKey("Key", fields, {{"a", 1, 5, 3.0}, {"b", 2, 6, 2}}));
   EXPECT_EQ(db.QueryValue("SELECT group_concat(Name || Small || Amount, ' ') FROM T WHERE Small"),
-            "a51.5 b62.0");
+            "a53.0 b62.0");
 }
 
 TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {

@@ -9,23 +9,31 @@ namespace {
 constexpr double ExactWholeDoubles = 9007199254740992.0;
 
 bool AppendJsonText(QString& json, const QString& text) {
+  const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; };
   json += u'"';
-  for (const QChar c : text) {
-    if (c.isNull()) return false;
-    if (c == u'"' || c == u'\\') {
-      json += u'\\';
-      json += c;
-    } else if (c.unicode() < 0x20) {
-      json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-    } else {
-      json += c;
+  if (std::ranges::all_of(text, plain)) {
+    json += text;  // the most, at once
+  } else {
+    for (const QChar c : text) {
+      if (plain(c)) {
+        json += c;
+      } else if (c.isNull()) {
+        return false;
+      } else if (c.unicode() < 0x20) {
+        json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+      } else {
+        json += u'\\';
+        json += c;
+      }
     }
   }
   json += u'"';
   return true;
 }
 
-bool AppendJsonValue(QString& json, const Value& value) {
+}  // namespace
+
+bool AppendJson(QString& json, const Value& value) {
   return value.Visit(Overloaded{
       [&](std::monostate) {
         json += QLatin1StringView("null");
@@ -40,7 +48,6 @@ bool AppendJsonValue(QString& json, const Value& value) {
         return true;
       },
       [&](double number) {
-        // A fraction would come back through the file's own conversion from text, which may differ.
         const bool negativeZero = number == 0 && std::signbit(number);
         if (std::trunc(number) != number || std::abs(number) >= ExactWholeDoubles || negativeZero)
           return false;
@@ -51,20 +58,26 @@ bool AppendJsonValue(QString& json, const Value& value) {
   });
 }
 
-}  // namespace
-
 std::optional<QString> JsonRows(const std::vector<Row>& rows) {
   QString json(1, u'[');
   for (const Row& row : rows) {
     json += u'[';
     for (const Value& value : row) {
-      if (!AppendJsonValue(json, value)) return std::nullopt;
+      if (!AppendJson(json, value)) return std::nullopt;
       json += u',';
     }
     if (!row.empty()) json.chop(1);
     json += QLatin1StringView("],");
   }
   if (!rows.empty()) json.chop(1);
+  return json += u']';
+}
+
+QString IdList(const std::vector<qint64>& ids) {
+  QString json(1, u'[');
+  json.reserve(std::ssize(ids) * 7 + 2);
+  for (const qint64 id : ids) json += QString::number(id) + u',';
+  if (!ids.empty()) json.chop(1);
   return json += u']';
 }
 

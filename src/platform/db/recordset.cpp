@@ -1,6 +1,5 @@
 #include "platform/db/recordset.h"
 
-#include <cmath>
 #include <numeric>
 #include <ranges>
 
@@ -15,52 +14,6 @@ namespace {
 [[noreturn]] void FailRowDeleted() {
   throw Error(ErrorCode::RowDeleted,
               InUserLanguage("Der Datensatz wurde gelöscht", "The record has been deleted"));
-}
-
-/// Appends the value as JSON, which SQLite reads back as the same value; false for one that it would not.
-bool AppendJson(QString& json, const Value& value) {
-  return value.Visit(Overloaded{
-      [&](std::monostate) {
-        json += u"null";
-        return true;
-      },
-      [&](bool flag) {
-        json += flag ? u"-1" : u"0";
-        return true;
-      },
-      [&](qint64 number) {
-        json += QString::number(number);
-        return true;
-      },
-      [&](double number) {
-        if (!std::isfinite(number)) return false;
-        QString text = QString::number(number, 'g', 17);
-        if (!text.contains(u'.') && !text.contains(u'e')) text += u".0";
-        json += text;
-        return true;
-      },
-      [&](const QString& text) {
-        if (text.contains(QChar(0))) return false;  // the stored empty text, which JSON's functions cut
-        json += u'"';
-        const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; };
-        if (std::ranges::all_of(text, plain)) {
-          json += text;
-        } else {
-          for (const QChar c : text) {
-            if (plain(c)) {
-              json += c;
-            } else if (c.unicode() < 0x20) {
-              json += QStringLiteral("\\u00") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-            } else {
-              json += u'\\';
-              json += c;
-            }
-          }
-        }
-        json += u'"';
-        return true;
-      },
-  });
 }
 
 }  // namespace
@@ -464,10 +417,7 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
     names << QuotedName(fields[field].name);
     parameters.push_back(value);
   }
-  QStringList ids;
-  ids.reserve(std::ssize(rows));
-  for (const Bookmark row : rows) ids << QString::number(row);
-  parameters.emplace_back('[' + ids.join(',') + ']');
+  parameters.emplace_back(IdList(rows));
 
   Transaction transaction(connection);
   connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
@@ -724,13 +674,10 @@ void Recordset::DeleteRows(const BookmarkList& rows) {
   Update();
   if (rows.empty()) return;
 
-  QStringList ids;
-  ids.reserve(std::ssize(rows));
-  for (const Bookmark row : rows) ids << QString::number(row);
   Transaction transaction(connection);
   connection.Execute(
       "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
-      {'[' + ids.join(',') + ']'});
+      {IdList(rows)});
   transaction.Commit();
   current.reset();
   stored.reset();
