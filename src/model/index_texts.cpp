@@ -84,6 +84,20 @@ void CIndexTexts::RenameText(const TextOwner& owner, const Value& TextID) {
       {FullName(owner), TextID.ToInt()});
 }
 
+void CIndexTexts::RenameTexts(TextOwner::Kind kind, int parentId,
+                              const std::vector<std::pair<int, QString>>& texts) {
+  const QString prefix = NamePrefix(kind, parentId);
+  std::map<int, QString> names;
+  for (const auto& [textId, name] : texts) {
+    if (textId > 0) names[textId] = prefix + name;
+  }
+  if (names.empty()) return;
+  connection.Execute(QStringLiteral("UPDATE TidxTexts SET Name = renamed.value FROM json_each(?) renamed "
+                                    "WHERE TidxTexts.ID = CAST(renamed.key AS INTEGER) "
+                                    "AND TidxTexts.Name IS NOT renamed.value COLLATE BINARY"),
+                     {IdTextObject({names.begin(), names.end()})});
+}
+
 void CIndexTexts::DeleteItemText(const Value& TextID) {
   if (TextID.ToInt() <= 0) return;
   connection.Execute(QStringLiteral("DELETE FROM TidxTexts WHERE ID = ?"), {TextID.ToInt()});
@@ -129,13 +143,17 @@ int CIndexTexts::AddText(const TextOwner& owner, FieldValues texts) {
 }
 
 QString CIndexTexts::FullName(const TextOwner& owner) {
-  const bool isItem = owner.kind == TextOwner::Kind::Item;
-  if (isItem && owner.parentId == InternalChannel) return owner.name;
+  return NamePrefix(owner.kind, owner.parentId) + owner.name;
+}
+
+QString CIndexTexts::NamePrefix(TextOwner::Kind kind, int parentId) {
+  const bool isItem = kind == TextOwner::Kind::Item;
+  if (isItem && parentId == InternalChannel) return {};
 
   const QString sql = isItem ? QStringLiteral("SELECT Name FROM TpdbDevices WHERE ID = ?")
                              : QStringLiteral("SELECT Name FROM TpdbStructDefs WHERE ID = ?");
-  const QString parent = connection.QueryValue(sql, {owner.parentId}).ToText();
-  return parent.isEmpty() ? owner.name : parent + '.' + owner.name;
+  const QString parent = connection.QueryValue(sql, {parentId}).ToText();
+  return parent.isEmpty() ? QString() : parent + '.';
 }
 
 }  // namespace quorvix

@@ -33,6 +33,9 @@ class CIndexTexts : Pinned {
   /// Gives the owner a copy of another's texts. Answers its TextID, or 0 if there is nothing to copy.
   int CopyItemText(const TextOwner& owner, const Value& TextID);
   void RenameText(const TextOwner& owner, const Value& TextID);
+  /// RenameText for many owners of one channel or structure, in one statement. Each pair is a TextID and the
+  /// owner's new name; of owners that share a text, the last one names it.
+  void RenameTexts(TextOwner::Kind kind, int parentId, const std::vector<std::pair<int, QString>>& texts);
   void DeleteItemText(const Value& TextID);
 
   /// The text of the current row of a recordset of items or of members.
@@ -50,6 +53,8 @@ class CIndexTexts : Pinned {
   FieldValues LanguageValues() const;
   int AddText(const TextOwner& owner, FieldValues texts);
   QString FullName(const TextOwner& owner);
+  /// What precedes an owner's name in the name of its text: the name of its parent and a dot, or nothing.
+  QString NamePrefix(TextOwner::Kind kind, int parentId);
 
   Connection& connection;
 };

@@ -41,6 +41,30 @@ QString IdList(const BookmarkList& ids) {
   return '[' + numbers.join(',') + ']';
 }
 
+QString IdTextObject(const std::vector<std::pair<int, QString>>& texts) {
+  const auto isPlain = [](QChar c) { return c >= ' ' && c != '"' && c != '\\'; };
+  QString list = QStringLiteral("{");
+  for (const auto& [id, text] : texts) {
+    if (list.size() > 1) list += ',';
+    list += '"' + QString::number(id) + "\":\"";
+    if (std::ranges::all_of(text, isPlain)) {
+      list += text;
+    } else {
+      for (const QChar c : text) {
+        if (isPlain(c)) {
+          list += c;
+        } else if (c >= ' ') {
+          list += '\\' + c;
+        } else {
+          list += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        }
+      }
+    }
+    list += '"';
+  }
+  return list + '}';
+}
+
 std::map<QString, Value, IgnoreCase> SelectRecordsWhere(Connection& connection, const QString& table,
                                                         const QString& field, const Value& value,
                                                         const QString& keyField, const QString& itemField) {

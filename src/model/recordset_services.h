@@ -26,6 +26,9 @@ std::vector<IdNameEntry> ListRecords(Recordset& recordset, const FieldValues& fi
 
 /// The IDs as one parameter, which json_each turns into rows.
 QString IdList(const BookmarkList& ids);
+/// Distinct IDs with a text each as one parameter, which json_each turns into rows of the ID as the key and
+/// the text as the value.
+QString IdTextObject(const std::vector<std::pair<int, QString>>& texts);
 
 /// The item field by the key field, of the rows whose field has the value; of all rows if no field is named.
 /// A key that occurs twice is a failure.
