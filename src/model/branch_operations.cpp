@@ -122,11 +122,13 @@ bool RenameAtOnce(EditorState& state, int channelId, const QString& newPrefix,
   std::vector<std::pair<int, QString>> texts;
   std::vector<ItemEvents::CountedName> counts;
   QStringList assignments;
+  QStringList changes;
   for (const QString& field : nameFields) {
     const std::optional<int> found = FindField(table->fields, field);
     if (!found) return false;
     for (const RenamedItem& item : items) table->fields[*found].Accept(item.newName);  // fails if refused
     assignments << QuotedName(field) + " = renamed.value";
+    changes << QuotedName(field) + " IS NOT renamed.value COLLATE BINARY";
   }
   for (const RenamedItem& item : items) {
     names.emplace_back(item.id, item.newName);
@@ -135,9 +137,11 @@ bool RenameAtOnce(EditorState& state, int channelId, const QString& newPrefix,
   }
 
   // SQLite itself refuses a name that another item holds, but for the case of ASCII letters.
-  connection.Execute("UPDATE TpdbItems SET " + assignments.join(", ") +
-                         " FROM json_each(?) renamed WHERE TpdbItems.ID = CAST(renamed.key AS INTEGER)",
-                     {IdTextObject(names)});
+  connection.Execute(
+      "UPDATE TpdbItems SET " + assignments.join(", ") +
+          " FROM json_each(?) renamed WHERE TpdbItems.ID = CAST(renamed.key AS INTEGER) AND (" +
+          changes.join(" OR ") + ')',
+      {IdTextObject(names)});
   if (OtherSpellingTaken(connection, nameFields, channelId, newPrefix, items)) return false;
   state.CItemTexts.RenameTexts(TextOwner::Kind::Item, channelId, texts);
   state.itemEvents.CountAfterCommit(channelId, std::move(counts));
