@@ -3,6 +3,9 @@
 #include "model/editor_state.h"
 #include "model/item_query.h"
 #include "model/node_key.h"
+#include "platform/db/json_rows.h"
+#include "platform/db/key_spelling.h"
+#include "platform/db/transaction.h"
 
 namespace quorvix {
 namespace {
@@ -24,6 +27,127 @@ std::vector<IdNameEntry> ItemsBelow(EditorState& state, const QString& nodeKey) 
                                items.push_back({item[0].ToInt(), item[1].ToText()});
                              });
   return items;
+}
+
+struct RenamedItem {
+  int id = 0;
+  QString name;  ///< as the name field holds it
+  QString newName;
+  int textId = 0;
+};
+
+/// In the order of renaming them: the longest names first where the prefix grows, and the shortest where it
+/// shrinks. An item then meets the old name of another that is still to move only where their new names meet.
+std::vector<RenamedItem> ItemsToRename(EditorState& state, const QString& branchKey, const QString& oldPrefix,
+                                       const QString& newPrefix) {
+  const Source source = ItemsBelowNode(state, branchKey);
+  Connection& connection = state.ADOOPC.OPCVars;
+  const bool hasTexts = FindField(connection.Table(source.table)->fields, "TextID").has_value();
+  std::vector<RenamedItem> items;
+  connection.Query("SELECT ID, " + state.FieldNameFromSwitchView() + (hasTexts ? ", TextID" : ", 0") +
+                       " FROM " + source.table + " WHERE " + source.where,
+                   source.parameters, [&](const Row& item) {
+                     const QString name = item[1].ToText();
+                     items.push_back({.id = item[0].ToInt(),
+                                      .name = name,
+                                      .newName = newPrefix + name.sliced(oldPrefix.size()),
+                                      .textId = item[2].ToInt()});
+                   });
+  const int direction = newPrefix.size() > oldPrefix.size() ? -1 : 1;
+  std::ranges::sort(
+      items, {}, [=](const RenamedItem& item) { return std::pair(direction * item.name.size(), item.id); });
+  return items;
+}
+
+bool IsAscii(const QString& text) {
+  return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
+
+/// Whether some item other than the one renamed holds a new name in other letters, of which SQLite folds only
+/// ASCII ones. The recordset refuses such a name as taken, so it would get a number.
+bool OtherSpellingTaken(Connection& connection, const QStringList& nameFields, int channelId,
+                        const QString& newPrefix, const std::vector<RenamedItem>& items) {
+  const std::shared_ptr<const TableInfo> table = connection.Table("TpdbItems");
+  for (const IndexInfo& index : table->indexes) {
+    const auto isName = [&](int field) {
+      return nameFields.contains(table->fields[field].name, Qt::CaseInsensitive);
+    };
+    if (!index.unique || std::ranges::none_of(index.fields, isName)) continue;
+    // Other indexes are not followed here, and leave the items to be renamed one by one.
+    if (std::ranges::count_if(index.fields, isName) > 1) return true;
+
+    QStringList conditions;
+    Row key;
+    for (const int field : index.fields) {
+      if (!isName(field) && !SameText(table->fields[field].name, "DeviceID")) return true;
+      conditions << QuotedName(table->fields[field].name) + " = ?";
+      key.push_back(channelId);
+    }
+    const auto namePart = std::ranges::find_if(index.fields, isName) - index.fields.begin();
+    const QString sql =
+        "SELECT 1 FROM TpdbItems WHERE " + conditions.join(" AND ") + " AND rowid <> ? LIMIT 1";
+
+    // A rest in ASCII has no other spelling, so that the name has those of the prefix.
+    key[namePart] = newPrefix;
+    const std::vector<Row> prefixSpellings = OtherSpellings(connection, *table, index, key);
+    for (const RenamedItem& item : items) {
+      const QString rest = item.newName.sliced(newPrefix.size());
+      std::vector<Row> spellings;
+      if (IsAscii(rest)) {
+        spellings = prefixSpellings;
+        for (Row& spelling : spellings) spelling[namePart] = spelling[namePart].ToText() + rest;
+      } else {
+        key[namePart] = item.newName;
+        spellings = OtherSpellings(connection, *table, index, key);
+      }
+      for (Row& spelling : spellings) {
+        spelling.push_back(item.id);
+        if (connection.QueryRow(sql, spelling)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// Renames the items in one statement and their index texts in another, where that gives what renaming them
+/// one after the other gives: where no new name is refused or taken, so that none gets a number. In the order
+/// of renaming, an item would meet a taken name only where the names after the write meet, so these tell.
+bool RenameAtOnce(EditorState& state, int channelId, const QString& newPrefix,
+                  const std::vector<RenamedItem>& items) {
+  if (items.empty()) return true;
+  Connection& connection = state.ADOOPC.OPCVars;
+  const std::shared_ptr<const TableInfo> table = connection.Table("TpdbItems");
+  const QStringList nameFields = state.NameFields();
+
+  std::vector<Row> names;
+  std::vector<std::pair<TextOwner, Value>> texts;
+  std::vector<ItemEvents::CountedName> counts;
+  QStringList assignments;
+  QStringList changes;
+  for (const QString& field : nameFields) {
+    const std::optional<int> found = FindField(table->fields, field);
+    if (!found) return false;
+    for (const RenamedItem& item : items) table->fields[*found].Accept(item.newName);  // fails if refused
+    assignments << QuotedName(field) + " = renamed.value ->> 1";
+    changes << QuotedName(field) + " IS NOT renamed.value ->> 1 COLLATE BINARY";
+  }
+  for (const RenamedItem& item : items) {
+    names.push_back({item.id, item.newName});
+    texts.emplace_back(TextOwner{.parentId = channelId, .name = item.newName}, item.textId);
+    if (item.newName != item.name) counts.insert(counts.end(), {{item.name, -1}, {item.newName, 1}});
+  }
+
+  const std::optional<QString> renamed = JsonRows(names);
+  if (!renamed) return false;
+  // SQLite itself refuses a name that another item holds, but for the case of ASCII letters.
+  connection.Execute("UPDATE TpdbItems SET " + assignments.join(", ") +
+                         " FROM json_each(?) renamed WHERE TpdbItems.ID = renamed.value ->> 0 AND (" +
+                         changes.join(" OR ") + ')',
+                     {*renamed});
+  if (OtherSpellingTaken(connection, nameFields, channelId, newPrefix, items)) return false;
+  if (!state.CItemTexts.RenameTexts(texts)) return false;
+  state.itemEvents.CountAfterCommit(channelId, std::move(counts));
+  return true;
 }
 
 /// Tells whether the current row has taken the name, or a numbered form of it.
@@ -64,18 +188,19 @@ RenamedBranch RenameBranch(EditorState& state, const QString& branchKey, const Q
   const QString oldPrefix = GetBranchPrefix(branchKey);
   const QString newPrefix = path.isEmpty() ? QString() : path + separator;
 
-  Transaction transaction(state.ADOOPC.OPCVars);
-  std::vector<IdNameEntry> items = ItemsBelow(state, branchKey);
-  // In this order, no item meets the name of another that has yet to move.
-  const int direction = newPrefix.size() > oldPrefix.size() ? -1 : 1;
-  std::ranges::stable_sort(items, {}, [=](const IdNameEntry& item) { return direction * item.Name.size(); });
+  Connection& connection = state.ADOOPC.OPCVars;
+  Transaction transaction(connection);
+  const std::vector<RenamedItem> items = ItemsToRename(state, branchKey, oldPrefix, newPrefix);
 
   RenamedBranch renamed{path.isEmpty() ? GetChannelKeyFromNodeKey(branchKey)
                                        : MakeItemBranchKey(branchKey, path)};
   Recordset& rows = OpenRecordset(state.ADOOPC.rsOPCItems);
-  for (const auto& [id, name] : items) {
-    if (rows.MoveTo(id) && !RenameItem(rows, newPrefix + name.sliced(oldPrefix.size()), state.switchview))
-      renamed.refusedNames << name;
+  const int channelId = GetIDFromNodeKey(branchKey);
+  if (!WroteAtOnce(connection, [&] { return RenameAtOnce(state, channelId, newPrefix, items); })) {
+    for (const RenamedItem& item : items) {
+      if (rows.MoveTo(item.id) && !RenameItem(rows, item.newName, state.switchview))
+        renamed.refusedNames << item.name;
+    }
   }
   transaction.Commit();
   return renamed;

@@ -86,9 +86,13 @@ void CIndexTexts::RenameText(const TextOwner& owner, const Value& TextID) {
 }
 
 bool CIndexTexts::RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners) {
+  std::map<std::pair<TextOwner::Kind, int>, QString> prefixes;  // mostly of a single channel
   std::map<int, QString> names;
   for (const auto& [owner, TextID] : owners) {
-    if (TextID.ToInt() > 0) names.insert_or_assign(TextID.ToInt(), FullName(owner));
+    if (TextID.ToInt() <= 0) continue;
+    const auto [prefix, isNew] = prefixes.try_emplace({owner.kind, owner.parentId});
+    if (isNew) prefix->second = NamePrefix(owner.kind, owner.parentId);
+    names.insert_or_assign(TextID.ToInt(), prefix->second + owner.name);
   }
   if (names.empty()) return true;
   std::vector<Row> rows;
@@ -148,13 +152,17 @@ int CIndexTexts::AddText(const TextOwner& owner, FieldValues texts) {
 }
 
 QString CIndexTexts::FullName(const TextOwner& owner) {
-  const bool isItem = owner.kind == TextOwner::Kind::Item;
-  if (isItem && owner.parentId == InternalChannel) return owner.name;
+  return NamePrefix(owner.kind, owner.parentId) + owner.name;
+}
+
+QString CIndexTexts::NamePrefix(TextOwner::Kind kind, int parentId) {
+  const bool isItem = kind == TextOwner::Kind::Item;
+  if (isItem && parentId == InternalChannel) return {};
 
   const QString sql = isItem ? QStringLiteral("SELECT Name FROM TpdbDevices WHERE ID = ?")
                              : QStringLiteral("SELECT Name FROM TpdbStructDefs WHERE ID = ?");
-  const QString parent = connection.QueryValue(sql, {owner.parentId}).ToText();
-  return parent.isEmpty() ? owner.name : parent + '.' + owner.name;
+  const QString parent = connection.QueryValue(sql, {parentId}).ToText();
+  return parent.isEmpty() ? QString() : parent + '.';
 }
 
 }  // namespace quorvix

@@ -33,8 +33,8 @@ class CIndexTexts : Pinned {
   /// Gives the owner a copy of another's texts. Answers its TextID, or 0 if there is nothing to copy.
   int CopyItemText(const TextOwner& owner, const Value& TextID);
   void RenameText(const TextOwner& owner, const Value& TextID);
-  /// RenameText for many owners, in one statement; of two with one TextID the later counts. Answers false,
-  /// having written nothing, if a name cannot pass in such a statement unchanged.
+  /// RenameText for many owners, in one statement; of owners that share a text, the last one names it.
+  /// Answers false, having written nothing, if a name cannot pass in such a statement unchanged.
   bool RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners);
   void DeleteItemText(const Value& TextID);
 
@@ -53,6 +53,8 @@ class CIndexTexts : Pinned {
   FieldValues LanguageValues() const;
   int AddText(const TextOwner& owner, FieldValues texts);
   QString FullName(const TextOwner& owner);
+  /// What precedes an owner's name in the name of its text: the name of its parent and a dot, or nothing.
+  QString NamePrefix(TextOwner::Kind kind, int parentId);
 
   Connection& connection;
 };

@@ -25,7 +25,12 @@ class ItemCommandsTest : public EditorTest {
   }
 
   void RenameBranch(const QString& path, const QString& newPart, const QString& message = {}) {
-    Show(path);
+    RenameBranch(channel, path, newPart, message);
+  }
+
+  void RenameBranch(int in, const QString& path, const QString& newPart, const QString& message = {}) {
+    if (!Session()) Start();
+    ClickNode(BranchKey(in, path));
     script.Expect<FItemStructEditor>([&](FItemStructEditor& dialog) {
       EXPECT_EQ(dialog.TxtName->selectedText(), path.section('.', -1));
       Press(Qt::Key_Delete);
@@ -33,7 +38,46 @@ class ItemCommandsTest : public EditorTest {
       Press(Qt::Key_Return);
     });
     if (!message.isEmpty()) script.ExpectMessage(message);
-    ChooseFromNodeMenu(BranchKey(channel, path), "mnuDeviceHelperItemRename");
+    ChooseFromNodeMenu(BranchKey(in, path), "mnuDeviceHelperItemRename");
+  }
+
+  /// Renames the branch A of a channel of its own for each case, whose items all have index texts.
+  void RenameBranchesInCases(bool aliasOff) {
+    struct Case {
+      QStringList names;
+      QString newPart;
+      QStringList renamed;
+      QString refused;  ///< a new name that the file refuses
+    };
+    const Case cases[] = {
+        {{"A.x", "A.Öl", "A.\"1\\2\t", "B.y"}, "Wärme", {"Wärme.x", "Wärme.Öl", "Wärme.\"1\\2\t", "B.y"}},
+        // taken in other letters than ASCII ones, which SQLite does not fold
+        {{"A.x", "A.y", "WÄRME.x"}, "Wärme", {"Wärme.x(1)", "Wärme.y", "WÄRME.x"}},
+        {{"A.öl", "B.ÖL"}, "B", {"B.öl(1)", "B.ÖL"}},
+        {{"A.Tür", "A.TÜR"}, "B", {"B.Tür", "B.TÜR(1)"}},  // by one that has moved before
+        {{"A.x", "A.y", "A.z"}, "C", {"C.x", "A.y", "C.z"}, "C.y"},
+    };
+    std::vector<int> channels;
+    for (const Case& c : cases) {
+      channels.push_back(project.AddChannel("Plant" + QString::number(channels.size())));
+      const int first = project.AddItems(channels.back(), c.names);
+      for (int id = first; id < first + c.names.size(); ++id) project.AddIndexText(id, "de", "en");
+      if (!c.refused.isEmpty()) project.Refuse("UPDATE ON TpdbItems WHEN NEW.Name = '" + c.refused + "'");
+    }
+    if (aliasOff) project.SwitchAliasOff();
+
+    for (size_t number = 0; number < std::size(cases); ++number) {
+      const Case& c = cases[number];
+      SCOPED_TRACE(c.names.join(' '));
+      const int in = channels[number];
+      RenameBranch(in, "A", c.newPart, c.refused.isEmpty() ? QString() : "\nA.y");
+      EXPECT_EQ(project.ItemNames(in), c.renamed);
+      EXPECT_EQ(project.Count("TpdbItems i JOIN TidxTexts t ON t.ID = TextID WHERE DeviceID = ? "
+                              "AND t.Name = 'Plant' || ? || '.' || i.Name COLLATE BINARY",
+                              {in, static_cast<int>(number)}),
+                c.names.size());
+    }
+    EXPECT_EQ(project.Count("TpdbItems WHERE Name IS NOT ItemAccess COLLATE BINARY"), aliasOff ? 0 : 10);
   }
 
   /// The step is followed by OK.
@@ -119,6 +163,14 @@ TEST_F(ItemCommandsTest, RenamingABranchMovesItsItemsAndShowsThem) {
 
   EXPECT_EQ(project.ItemField(first, "ItemAccess"), Value("A.B.x"));
   EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts"), ElementsAre("Plant.D.x(1)"));
+}
+
+TEST_F(ItemCommandsTest, RenamedItemsGetNumbersOnlyWhereTheirNamesAreTaken) {
+  RenameBranchesInCases(false);
+}
+
+TEST_F(ItemCommandsTest, WithoutTheAliasFunctionRenamedItemsTakeTheNameInBothFields) {
+  RenameBranchesInCases(true);
 }
 
 TEST_F(ItemCommandsTest, AnItemThatCannotBeRenamedKeepsItsNameAndIsNamed) {
