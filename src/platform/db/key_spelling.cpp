@@ -33,6 +33,24 @@ QStringList TextSpellings(const QString& text, const std::function<bool(const QS
 
 }  // namespace
 
+std::optional<QString> FoldedKey(const QString& text) {
+  QString key(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar letter = text[i];
+    const QChar other = OtherCase(letter);
+    if (letter.unicode() < 0x80) {
+      key[i] = letter.toLower();
+    } else if (other == letter) {
+      key[i] = letter;
+    } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
+      key[i] = std::min(letter, other);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return key;
+}
+
 std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
                                 const Row& key) {
   if (std::ranges::none_of(key, HasForeignLetter)) return {};

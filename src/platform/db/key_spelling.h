@@ -9,6 +9,11 @@ namespace quorvix {
 std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
                                 const Row& key);
 
+/// The text that two keys share if and only if a unique index refuses one beside the other: SQLite's
+/// comparison folds ASCII, and the lookups above add the other case of every further letter. Nothing for a
+/// text with a letter whose two cases do not turn into each other, for which no such text can be told.
+std::optional<QString> FoldedKey(const QString& text);
+
 /// A text that sorts after every text that begins with the prefix.
 QString EndOfPrefixRange(const QString& prefix);
 

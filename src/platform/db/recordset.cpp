@@ -1,5 +1,6 @@
 #include "platform/db/recordset.h"
 
+#include <numeric>
 #include <ranges>
 
 #include "platform/core/language.h"
@@ -459,6 +460,33 @@ Bookmark Recordset::AddNew(const FieldValues& values) {
     current = connection.LastInsertedKey();
   });
   return *current;
+}
+
+BookmarkList Recordset::AddRows(const QStringList& fieldNames, const QString& select,
+                                const Parameters& parameters) {
+  RequireWritable();
+  Update();
+  QStringList names;
+  for (const QString& name : fieldNames) {
+    const int field = FieldIndex(name);
+    RequireSettable(field);
+    names << QuotedName(fields[field].name);
+  }
+
+  Transaction transaction(connection);
+  const int count = connection.Execute(
+      "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
+  const Bookmark last = connection.LastInsertedKey();
+  transaction.Commit();
+  if (count == 0) return {};
+
+  BookmarkList added(count);
+  std::iota(added.begin(), added.end(), last - count + 1);
+  keys.reset();
+  current = last;
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return added;
 }
 
 void Recordset::Delete() {

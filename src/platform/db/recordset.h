@@ -114,6 +114,11 @@ class Recordset : Pinned {
   void Resync();
   /// Writes a new row, whose other fields take their defaults, and makes it current.
   Bookmark AddNew(const FieldValues& values);
+  /// Adds the rows that a SELECT gives, its columns going into these fields, in one statement, and makes the
+  /// last one current. Answers their bookmarks, which follow each other as SQLite counts them up. It raises
+  /// no record events, and neither checks the values nor refuses another spelling of a unique key: the caller
+  /// vouches for them.
+  BookmarkList AddRows(const QStringList& fieldNames, const QString& select, const Parameters& parameters);
   /// No row is current afterwards.
   void Delete();
 
