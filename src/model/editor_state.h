@@ -64,8 +64,6 @@ struct EditorState : Pinned {
   CSimulationFunctions CSim;
   StatusCounters statusCounters;
   FreeNames freeNames{ADOOPC.OPCVars};
-
- private:
   ItemEvents itemEvents{*this};
 };
 

@@ -32,6 +32,10 @@ class CIndexTexts : Pinned {
   int ChangeItemText(const TextOwner& owner, const Value& TextID, const QString& Text, int LCID);
   /// Gives the owner a copy of another's texts. Answers its TextID, or 0 if there is nothing to copy.
   int CopyItemText(const TextOwner& owner, const Value& TextID);
+  /// CopyItemText for many owners, in one write. Answers their TextIDs in order; nothing, having written
+  /// nothing, if a text is not one that SQL may copy as it is.
+  std::optional<std::vector<int>> CopyItemTexts(const std::vector<TextOwner>& owners,
+                                                const std::vector<Value>& TextIDs);
   void RenameText(const TextOwner& owner, const Value& TextID);
   void DeleteItemText(const Value& TextID);
 
@@ -49,7 +53,9 @@ class CIndexTexts : Pinned {
   bool FindText(const Value& TextID);
   FieldValues LanguageValues() const;
   int AddText(const TextOwner& owner, FieldValues texts);
-  QString FullName(const TextOwner& owner);
+  QString FullName(const TextOwner& owner) { return OwnerPath(owner) + owner.name; }
+  /// What stands before the owner's name in the name of its text.
+  QString OwnerPath(const TextOwner& owner);
 
   Connection& connection;
 };

@@ -3,6 +3,43 @@
 #include "services/texts.h"
 
 namespace quorvix {
+namespace {
+
+bool AppendJson(QString& json, const Value& value) {
+  return value.Visit(Overloaded{
+      [&](std::monostate) {
+        json += u"null";
+        return true;
+      },
+      [&](bool flag) {
+        json += flag ? QStringLiteral("-1") : QStringLiteral("0");
+        return true;
+      },
+      [&](qint64 number) {
+        json += QString::number(number);
+        return true;
+      },
+      [](double) { return false; },
+      [&](const QString& text) {
+        if (text.contains(QChar(0)) || !text.isValidUtf16()) return false;
+        json += u'"';
+        for (const QChar letter : text) {
+          if (letter == u'"' || letter == u'\\') {
+            json += u'\\';
+            json += letter;
+          } else if (letter.unicode() < 0x20) {
+            json += QString("\\u%1").arg(letter.unicode(), 4, 16, QChar(u'0'));
+          } else {
+            json += letter;
+          }
+        }
+        json += u'"';
+        return true;
+      },
+  });
+}
+
+}  // namespace
 
 Recordset& OpenRecordset(Recordset& recordset) {
   if (recordset.IsOpen()) {
@@ -39,6 +76,20 @@ QString IdList(const BookmarkList& ids) {
   QStringList numbers;
   for (const Bookmark id : ids) numbers << QString::number(id);
   return '[' + numbers.join(',') + ']';
+}
+
+std::optional<QString> JsonRows(const std::vector<Row>& rows) {
+  QString json = QStringLiteral("[");
+  for (const Row& row : rows) {
+    if (json.size() > 1) json += u',';
+    json += u'[';
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) json += u',';
+      if (!AppendJson(json, row[i])) return std::nullopt;
+    }
+    json += u']';
+  }
+  return json + u']';
 }
 
 std::map<QString, Value, IgnoreCase> SelectRecordsWhere(Connection& connection, const QString& table,

@@ -26,6 +26,10 @@ std::vector<IdNameEntry> ListRecords(Recordset& recordset, const FieldValues& fi
 
 /// The IDs as one parameter, which json_each turns into rows.
 QString IdList(const BookmarkList& ids);
+/// Rows as one parameter, an array of arrays, in which `value ->> 0` is the first value as a parameter would
+/// bind it. Nothing if a value cannot be carried so: a number with a fraction, or a text with a code 0 or a
+/// broken pair of surrogates.
+std::optional<QString> JsonRows(const std::vector<Row>& rows);
 
 /// The item field by the key field, of the rows whose field has the value; of all rows if no field is named.
 /// A key that occurs twice is a failure.
