@@ -126,21 +126,29 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
   }
 }
 
+// The second refuses a write that only the copy of an item with an index text makes.
 TEST_F(Records, ARefusedCopyLeavesNothingAndKeepsThoseBeforeIt) {
-  const int first = project.AddItems(channel, {"a", "b", "c"});
-  project.AddIndexText(first + 1, "de", "en");
-  project.SwitchAliasOff();
-  project.Refuse("INSERT ON TpdbConnections WHEN (SELECT Name FROM TpdbItems WHERE ID = NEW.ItemID) = 'Y.b'");
-  EditorState& state = Open();
+  for (const char* refused :
+       {"INSERT ON TpdbConnections WHEN (SELECT Name FROM TpdbItems WHERE ID = NEW.ItemID) = 'Y.b'",
+        "UPDATE OF TextID ON TpdbItems"}) {
+    SCOPED_TRACE(refused);
+    TestProject file;
+    const int plc = file.AddChannel("Plc");
+    const int first = file.AddItems(plc, {"a", "b", "c"});
+    file.AddIndexText(first + 1, "de", "en");
+    file.SwitchAliasOff();
+    file.Refuse(refused);
+    FilledTree state(file.Path());
+    state.PID = MakeChannelKey(plc, ".", 0);
 
-  EXPECT_EQ(FailureOf([&] {
-              PasteItems(state, {{first, "X.a"}, {first + 1, "Y.b"}, {first + 2, "Z.c"}});
-            }),
-            ErrorCode::Database);
-  EXPECT_THAT(project.Rows("SELECT ItemAccess FROM TpdbItems ORDER BY ID"),
-              ElementsAre("a", "b", "c", "X.a"));
-  EXPECT_EQ(project.Count("TidxTexts"), 1);
-  EXPECT_TRUE(TreeIsFresh());
+    EXPECT_EQ(FailureOf([&] {
+                PasteItems(state, {{first, "X.a"}, {first + 1, "Y.b"}, {first + 2, "Z.c"}});
+              }),
+              ErrorCode::Database);
+    EXPECT_THAT(file.Rows("SELECT ItemAccess FROM TpdbItems ORDER BY ID"), ElementsAre("a", "b", "c", "X.a"));
+    EXPECT_EQ(file.Count("TidxTexts"), 1);
+    EXPECT_TRUE(EqualsFreshFill(state.tree, file.Path()));
+  }
 }
 
 TEST_F(Records, PastedMembersAreNamedWithinTheirNewStructure) {
