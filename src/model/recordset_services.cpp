@@ -22,15 +22,20 @@ bool AppendJson(QString& json, const Value& value) {
       [](double) { return false; },
       [&](const QString& text) {
         if (text.contains(QChar(0)) || !text.isValidUtf16()) return false;
+        const auto isEscaped = [](QChar letter) {
+          return letter == u'"' || letter == u'\\' || letter < u' ';
+        };
         json += u'"';
-        for (const QChar letter : text) {
-          if (letter == u'"' || letter == u'\\') {
-            json += u'\\';
-            json += letter;
-          } else if (letter.unicode() < 0x20) {
-            json += QString("\\u%1").arg(letter.unicode(), 4, 16, QChar(u'0'));
-          } else {
-            json += letter;
+        if (std::ranges::none_of(text, isEscaped)) {
+          json += text;
+        } else {
+          for (const QChar letter : text) {
+            if (letter < u' ') {
+              json += QString("\\u%1").arg(letter.unicode(), 4, 16, QChar(u'0'));
+            } else {
+              if (isEscaped(letter)) json += u'\\';
+              json += letter;
+            }
           }
         }
         json += u'"';

@@ -108,7 +108,7 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
       editor.PID = MakeItemBranchKey(MakeChannelKey(plc, ".", 0), "B");
       const std::vector<IdNameEntry> clipboard{{first, "Kühler"}, {first, "Kühler"}, {first + 1, "x"},
                                                {999, "gone"},     {first + 1, "x"},  {first + 5, "y"},
-                                               {first + 5, "Öl"}, {first + 5, "ÖL"}};
+                                               {first + 5, "Öl"}, {first + 5, "ÖL"}, {first + 5, "\"\\\t"}};
       PasteItems(editor, clipboard);
       PasteItems(editor, clipboard);
       EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
@@ -118,11 +118,11 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
       written[oneByOne] << TreeSnapshot(editor.tree, RootKey);
     }
     EXPECT_EQ(written[0], written[1]);
-    EXPECT_THAT(
-        files[0].Rows("SELECT Name FROM TpdbItems WHERE ID > 6"),
-        ElementsAre("B.Copy of Kühler", "B.copy(2) of Kühler", "B.copy(2) of x", "B.copy(3) of x", "B.y",
-                    "B.Öl", "B.Copy of ÖL", "B.copy(3) of Kühler", "B.copy(4) of Kühler", "B.copy(4) of x",
-                    "B.copy(5) of x", "B.Copy of y", "B.copy(2) of Öl", "B.copy(3) of ÖL"));
+    EXPECT_THAT(files[0].Rows("SELECT Name FROM TpdbItems WHERE ID > 6"),
+                ElementsAre("B.Copy of Kühler", "B.copy(2) of Kühler", "B.copy(2) of x", "B.copy(3) of x",
+                            "B.y", "B.Öl", "B.Copy of ÖL", "B.\"\\\t", "B.copy(3) of Kühler",
+                            "B.copy(4) of Kühler", "B.copy(4) of x", "B.copy(5) of x", "B.Copy of y",
+                            "B.copy(2) of Öl", "B.copy(3) of ÖL", "B.Copy of \"\\\t"));
   }
 }
 

@@ -37,10 +37,12 @@ std::optional<QString> FoldedKey(const QString& text) {
   QString key(text.size(), Qt::Uninitialized);
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar letter = text[i];
-    const QChar other = OtherCase(letter);
     if (letter.unicode() < 0x80) {
-      key[i] = letter.toLower();
-    } else if (other == letter) {
+      key[i] = letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
+      continue;
+    }
+    const QChar other = OtherCase(letter);
+    if (other == letter) {
       key[i] = letter;
     } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
       key[i] = std::min(letter, other);
