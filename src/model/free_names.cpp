@@ -47,6 +47,7 @@ class TakenNames {
       for (const int field : index->fields) conditions << QuotedName(table.fields[field].name) + " = ?";
       keySql << "SELECT 1 FROM " + QuotedName(table.name) + " WHERE " + conditions.join(" AND ") + " LIMIT 1";
     }
+    unspelled.resize(this->indexes.size());
   }
 
   /// Asks the file about many names at once, which IsTaken then knows. False if they cannot be asked so.
@@ -74,13 +75,15 @@ class TakenNames {
     if (*answer == Answer::Taken || *answer == Answer::Free) return *answer == Answer::Taken;
 
     bool taken = false;
+    const QString spelled = name.first(SpelledLength(name));
     for (size_t i = 0; i < indexes.size() && !taken; ++i) {
       const Row key = Key(*indexes[i], name);
       taken = *answer == Answer::Unasked && connection.QueryRow(keySql[i], key).has_value();
-      taken = taken || std::ranges::any_of(OtherSpellings(connection, table, *indexes[i], key),
-                                           [&](const Row& spelled) {
-                                             return connection.QueryRow(keySql[i], spelled).has_value();
-                                           });
+      if (taken || spelled.isEmpty() || unspelled[i].contains(spelled)) continue;
+      const std::vector<Row> spellings = OtherSpellings(connection, table, *indexes[i], key);
+      if (spellings.empty()) unspelled[i].insert(spelled);
+      taken = std::ranges::any_of(
+          spellings, [&](const Row& other) { return connection.QueryRow(keySql[i], other).has_value(); });
     }
     *answer = taken ? Answer::Taken : Answer::Free;
     return taken;
@@ -106,6 +109,9 @@ class TakenNames {
   const NameScope& scope;
   std::vector<const IndexInfo*> indexes;
   QStringList keySql;  ///< for each index, whether a row has a key
+  /// For each index, beginnings of names that the file holds in no other spelling, as the parts that
+  /// OtherSpellings looks at.
+  std::vector<QSet<QString>> unspelled;
   enum class Answer { Unasked, FreeAsCompared, Taken, Free };
   QHash<QString, Answer> answers;
 };

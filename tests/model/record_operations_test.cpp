@@ -91,7 +91,8 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
     for (size_t oneByOne : {0, 1}) {
       TestProject& file = files[oneByOne];
       const int plc = file.AddChannel("Plc");
-      const int first = file.AddItems(plc, {"Kühler", "x", "B.KÜHLER", "B.Copy of x", "B.x", "y"});
+      const int first =
+          file.AddItems(plc, {"Kühler", "x", "B.KÜHLER", "B.Copy of x", "B.x", "y", "B.KÜHLERX"});
       file.AddIndexText(first, "de", "en");
       file.Execute("UPDATE TpdbItems SET TextID = 999 WHERE Name = 'x'");
       file.Execute(
@@ -106,9 +107,10 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
 
       FilledTree editor(file.Path());
       editor.PID = MakeItemBranchKey(MakeChannelKey(plc, ".", 0), "B");
-      const std::vector<IdNameEntry> clipboard{{first, "Kühler"}, {first, "Kühler"}, {first + 1, "x"},
-                                               {999, "gone"},     {first + 1, "x"},  {first + 5, "y"},
-                                               {first + 5, "Öl"}, {first + 5, "ÖL"}, {first + 5, "\"\\\t"}};
+      const std::vector<IdNameEntry> clipboard{
+          {first, "Kühler"},     {first, "Kühler"},     {first + 1, "x"},  {999, "gone"},
+          {first + 1, "x"},      {first + 5, "y"},      {first + 5, "Öl"}, {first + 5, "ÖL"},
+          {first + 5, "\"\\\t"}, {first + 5, "Kühlerx"}};
       PasteItems(editor, clipboard);
       PasteItems(editor, clipboard);
       EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
@@ -118,11 +120,12 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
       written[oneByOne] << TreeSnapshot(editor.tree, RootKey);
     }
     EXPECT_EQ(written[0], written[1]);
-    EXPECT_THAT(files[0].Rows("SELECT Name FROM TpdbItems WHERE ID > 6"),
-                ElementsAre("B.Copy of Kühler", "B.copy(2) of Kühler", "B.copy(2) of x", "B.copy(3) of x",
-                            "B.y", "B.Öl", "B.Copy of ÖL", "B.\"\\\t", "B.copy(3) of Kühler",
-                            "B.copy(4) of Kühler", "B.copy(4) of x", "B.copy(5) of x", "B.Copy of y",
-                            "B.copy(2) of Öl", "B.copy(3) of ÖL", "B.Copy of \"\\\t"));
+    EXPECT_THAT(
+        files[0].Rows("SELECT Name FROM TpdbItems WHERE ID > 7"),
+        ElementsAre("B.Copy of Kühler", "B.copy(2) of Kühler", "B.copy(2) of x", "B.copy(3) of x", "B.y",
+                    "B.Öl", "B.Copy of ÖL", "B.\"\\\t", "B.Copy of Kühlerx", "B.copy(3) of Kühler",
+                    "B.copy(4) of Kühler", "B.copy(4) of x", "B.copy(5) of x", "B.Copy of y",
+                    "B.copy(2) of Öl", "B.copy(3) of ÖL", "B.Copy of \"\\\t", "B.copy(2) of Kühlerx"));
   }
 }
 

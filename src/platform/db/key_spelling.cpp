@@ -33,6 +33,13 @@ QStringList TextSpellings(const QString& text, const std::function<bool(const QS
 
 }  // namespace
 
+qsizetype SpelledLength(const QString& text) {
+  for (qsizetype length = text.size(); length > 0; --length) {
+    if (OtherCase(text[length - 1]) != text[length - 1]) return length;
+  }
+  return 0;
+}
+
 std::optional<QString> FoldedKey(const QString& text) {
   QString key(text.size(), Qt::Uninitialized);
   for (qsizetype i = 0; i < text.size(); ++i) {
