@@ -21,17 +21,28 @@ class FreeNames : Pinned {
 
   explicit FreeNames(Connection& connection) : connection(connection) {}
 
-  /// A WriteRun whose writes only add rows; it is within one that AddUnderFreeName is called.
+  /// A WriteRun whose writes only add rows; it is within one that AddUnderFreeName is called, and within
+  /// addAll that AddAllUnderFreeNames is.
+  template <typename Objects, typename Add>
+  void AddRun(Objects&& objects, const std::function<bool()>& addAll, Add add) {
+    if (PresentVersion() != std::exchange(knownVersion, std::nullopt)) firstUntried.clear();
+    WriteRun(connection, objects, addAll, add);
+    IgnoreFailure([this] { knownVersion = PresentVersion(); });
+  }
   template <typename Objects, typename Add>
   void AddRun(Objects&& objects, Add add) {
-    if (PresentVersion() != std::exchange(knownVersion, std::nullopt)) firstUntried.clear();
-    WriteRun(connection, objects, add);
-    IgnoreFailure([this] { knownVersion = PresentVersion(); });
+    AddRun(objects, nullptr, add);
   }
 
   /// Calls add with the first free name, and with the next one if that is refused as a duplicate.
   void AddUnderFreeName(const NameScope& scope, const Series& series,
                         const std::function<void(const QString& name)>& add);
+  /// Calls add once with the names that AddUnderFreeName would give the objects of the series one after the
+  /// other, where each name goes into all the name fields, and answers what add answers. Answers false,
+  /// having called nothing, where it cannot tell those names beforehand.
+  bool AddAllUnderFreeNames(const NameScope& scope, const QStringList& nameFields,
+                            const std::vector<Series>& series,
+                            const std::function<bool(const QStringList& names)>& add);
 
   void Forget() { knownVersion.reset(); }
 

@@ -1,5 +1,7 @@
 #include "model/index_texts.h"
 
+#include <set>
+
 #include "model/field_codes.h"
 #include "model/languages.h"
 #include "model/recordset_services.h"
@@ -76,6 +78,66 @@ int CIndexTexts::ChangeItemText(const TextOwner& owner, const Value& TextID, con
 
 int CIndexTexts::CopyItemText(const TextOwner& owner, const Value& TextID) {
   return FindText(TextID) ? AddText(owner, LanguageValues()) : 0;
+}
+
+std::optional<std::vector<int>> CIndexTexts::CopyItemTexts(const std::vector<TextOwner>& owners,
+                                                           const std::vector<Value>& TextIDs) {
+  BookmarkList sources;
+  for (const Value& TextID : TextIDs) {
+    if (TextID.ToInt() > 0) sources.push_back(TextID.ToInt());
+  }
+  if (sources.empty()) return std::vector<int>(TextIDs.size());
+
+  EnsureIdxTextsOpen();
+  QStringList languages;
+  QStringList kept{"1"};
+  for (const FieldInfo& field : rsSeek.Fields()) {
+    if (!field.name.startsWith('L')) continue;
+    languages << field.name;
+    kept << field.KeepsInSql(QuotedName(field.name));
+  }
+
+  std::set<int> found;
+  bool asStored = true;
+  connection.Query("SELECT ID, CASE WHEN " + kept.join(" AND ") +
+                       " THEN 1 ELSE 0 END FROM TidxTexts WHERE ID IN (SELECT value FROM json_each(?))",
+                   {IdList(sources)}, [&](const Row& text) {
+                     found.insert(text[0].ToInt());
+                     asStored = asStored && text[1].ToBool();
+                   });
+  if (!asStored) return std::nullopt;
+
+  // The owners share their channel or structure, mostly.
+  std::optional<std::pair<TextOwner::Kind, int>> pathOwner;
+  QString path;
+  std::vector<Row> copies;
+  const FieldInfo& nameField = rsSeek.Field("Name");
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (!found.contains(TextIDs[i].ToInt())) continue;
+    const TextOwner& owner = owners[i];
+    if (pathOwner != std::pair(owner.kind, owner.parentId)) {
+      pathOwner = {owner.kind, owner.parentId};
+      path = NamePrefix(owner.kind, owner.parentId);
+    }
+    copies.push_back({TextIDs[i].ToInt(), nameField.Accept(path + owner.name)});
+  }
+  const std::optional<QString> json = JsonRows(copies);
+  if (!json) return std::nullopt;
+
+  QStringList copied;
+  for (const QString& language : languages) copied << "text." + QuotedName(language);
+  const BookmarkList added = rsSeek.AddSelectedRows(
+      languages + QStringList{"Name", "ParentID"},
+      "SELECT " + (copied + QStringList{"copy.value ->> 1", "?1"}).join(", ") +
+          " FROM json_each(?2) copy CROSS JOIN TidxTexts text ON text.ID = copy.value ->> 0 "
+          "ORDER BY copy.key",
+      {IDXGroupParentID, *json});
+  std::vector<int> textIds;
+  textIds.reserve(owners.size());
+  auto next = added.begin();
+  for (const Value& TextID : TextIDs)
+    textIds.push_back(found.contains(TextID.ToInt()) ? static_cast<int>(*next++) : 0);
+  return textIds;
 }
 
 void CIndexTexts::RenameText(const TextOwner& owner, const Value& TextID) {

@@ -32,6 +32,10 @@ class CIndexTexts : Pinned {
   int ChangeItemText(const TextOwner& owner, const Value& TextID, const QString& Text, int LCID);
   /// Gives the owner a copy of another's texts. Answers its TextID, or 0 if there is nothing to copy.
   int CopyItemText(const TextOwner& owner, const Value& TextID);
+  /// CopyItemText for many owners, in one write. Answers their TextIDs in order; nothing, having written
+  /// nothing, if a text is not one that SQL may copy as it is.
+  std::optional<std::vector<int>> CopyItemTexts(const std::vector<TextOwner>& owners,
+                                                const std::vector<Value>& TextIDs);
   void RenameText(const TextOwner& owner, const Value& TextID);
   /// RenameText for many owners, in one statement; of owners that share a text, the last one names it.
   /// Answers false, having written nothing, if a name cannot pass in such a statement unchanged.

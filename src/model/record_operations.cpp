@@ -5,6 +5,7 @@
 #include "model/branch_operations.h"
 #include "model/editor_state.h"
 #include "model/node_key.h"
+#include "platform/db/json_rows.h"
 #include "services/texts.h"
 
 namespace quorvix {
@@ -39,6 +40,117 @@ void CopyRow(EditorState& state, Recordset& rows, const NameScope& scope, const 
     rows.AddNew(values);
   });
   if (textId != 0) rows.Update({{"TextID", state.CItemTexts.CopyItemText(TextOwner::Of(rows), textId)}});
+}
+
+struct CopiedItem {
+  size_t entry;  ///< of the items to paste
+  Value textId;  ///< of the source
+};
+
+/// Writes the copies of the items under these names, as CopyRow and ConnectToDefaultGroup would one after the
+/// other. Answers false, having written nothing, if a value is not one that SQL may copy as it is.
+bool WriteCopies(EditorState& state, Recordset& rows, const NameScope& channel, const QStringList& nameFields,
+                 const std::vector<IdNameEntry>& items, const std::vector<CopiedItem>& copies,
+                 const QStringList& names) {
+  std::vector<TextOwner> owners;
+  std::vector<Value> textIds;
+  for (size_t i = 0; i < copies.size(); ++i) {
+    if (copies[i].textId.ToInt() == 0) continue;
+    owners.push_back({.kind = TextOwner::Kind::Item, .parentId = channel.parentId, .name = names[i]});
+    textIds.push_back(copies[i].textId);
+  }
+  std::optional<std::vector<int>> texts = std::vector<int>();
+  if (!owners.empty()) texts = state.CItemTexts.CopyItemTexts(owners, textIds);
+  if (!texts) return false;
+
+  std::vector<Row> copied;
+  copied.reserve(copies.size());
+  auto text = texts->begin();
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const Value textId = copies[i].textId.ToInt() == 0 ? copies[i].textId : Value(*text++);
+    copied.push_back({items[copies[i].entry].ID, names[i], textId});
+  }
+  const std::optional<QString> json = JsonRows(copied);
+  if (!json) return false;
+
+  QStringList fields;
+  QStringList values;
+  for (const FieldInfo& field : rows.Fields()) {
+    if (field.name == u"ID") continue;
+    fields << field.name;
+    if (field.name == u"TextID") {
+      values << "copy.value ->> 2";
+    } else if (nameFields.contains(field.name)) {
+      for (const QString& name : names) field.Accept(name);
+      values << "copy.value ->> 1";
+    } else if (field.name == channel.parentField) {
+      values << "?1";
+    } else {
+      values << "item." + QuotedName(field.name);
+    }
+  }
+  const BookmarkList added = rows.AddSelectedRows(
+      fields,
+      "SELECT " + values.join(", ") + " FROM json_each(?2) copy CROSS JOIN " + QuotedName(channel.table) +
+          " item ON item.rowid = copy.value ->> 0 ORDER BY copy.key",
+      {channel.parentId, *json});
+  rows.ActiveConnection().Execute(
+      "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, value FROM json_each(?) ORDER BY key",
+      {DefaultGroup, IdList(added)});
+
+  std::vector<ItemEvents::CountedName> counted;
+  counted.reserve(names.size());
+  for (const QString& name : names) counted.push_back({name, 1});
+  state.itemEvents.CountAfterCommit(channel.parentId, std::move(counted));
+  return true;
+}
+
+/// PasteItems in a few statements. Answers false, having written nothing, where it cannot tell beforehand
+/// that these write what the items written one by one would.
+bool PasteAtOnce(EditorState& state, Recordset& rows, const NameScope& channel, const QStringList& nameFields,
+                 const std::vector<IdNameEntry>& items,
+                 const std::function<FreeNames::Series(const IdNameEntry&)>& namesOf) {
+  rows.Update();
+  const std::vector<FieldInfo>& fields = rows.Fields();
+  if (fields.size() != rows.ActiveConnection().Table(channel.table)->fields.size()) return false;
+
+  // A value that a write would change, or refuse, must be written by one.
+  QStringList kept{"1"};
+  for (const FieldInfo& field : fields) {
+    if (field.name != u"ID" && field.name != channel.parentField && !nameFields.contains(field.name))
+      kept << field.KeepsInSql("item." + QuotedName(field.name));
+  }
+  const QString textId = FindField(fields, "TextID") ? QStringLiteral("item.TextID") : QStringLiteral("NULL");
+  BookmarkList ids;
+  ids.reserve(items.size());
+  for (const IdNameEntry& item : items) ids.push_back(item.ID);
+
+  std::vector<CopiedItem> copies;
+  bool asStored = true;
+  rows.ActiveConnection().Query("SELECT chosen.key, " + textId + ", CASE WHEN " + kept.join(" AND ") +
+                                    " THEN 1 ELSE 0 END FROM json_each(?) chosen CROSS JOIN " +
+                                    QuotedName(channel.table) +
+                                    " item ON item.rowid = chosen.value ORDER BY chosen.key",
+                                {IdList(ids)}, [&](const Row& row) {
+                                  copies.push_back({static_cast<size_t>(row[0].ToInt()), row[1]});
+                                  asStored = asStored && row[2].ToBool();
+                                });
+  if (!asStored) return false;
+  if (copies.empty()) return true;
+  // One by one, the copy of an item with an index text is written twice, and the file may refuse the second.
+  const bool hasText =
+      std::ranges::any_of(copies, [](const CopiedItem& copy) { return copy.textId.ToInt() != 0; });
+  if (hasText && rows.ActiveConnection().QueryRow("SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND "
+                                                  "tbl_name = ? COLLATE NOCASE AND sql LIKE '%UPDATE%'",
+                                                  {channel.table}))
+    return false;
+
+  std::vector<FreeNames::Series> series;
+  series.reserve(copies.size());
+  for (const CopiedItem& copy : copies) series.push_back(namesOf(items[copy.entry]));
+  return state.freeNames.AddAllUnderFreeNames(channel, nameFields, series, [&](const QStringList& names) {
+    return WriteCopies(state, rows, channel, nameFields, items, copies, names);
+  });
 }
 
 Recordset& OpenItems(EditorState& state) {
@@ -153,12 +265,16 @@ void PasteItems(EditorState& state, const std::vector<IdNameEntry>& items) {
   const QString prefix = GetBranchPrefix(state.PID);
   const QStringList nameFields = state.NameFields();
   Recordset& rows = OpenItems(state);
-  state.freeNames.AddRun(items, [&](const IdNameEntry& item) {
-    if (!rows.MoveTo(item.ID)) return;
-    CopyRow(state, rows, channel, nameFields,
-            [&](int attempt) { return prefix + CopyName(item.Name, attempt); });
-    ConnectToDefaultGroup(rows);
-  });
+  const auto namesOf = [&](const IdNameEntry& item) -> FreeNames::Series {
+    return [&](int attempt) { return prefix + CopyName(item.Name, attempt); };
+  };
+  state.freeNames.AddRun(
+      items, [&] { return PasteAtOnce(state, rows, channel, nameFields, items, namesOf); },
+      [&](const IdNameEntry& item) {
+        if (!rows.MoveTo(item.ID)) return;
+        CopyRow(state, rows, channel, nameFields, namesOf(item));
+        ConnectToDefaultGroup(rows);
+      });
 }
 
 void PasteStructMembers(EditorState& state, const std::vector<int>& memberIds) {

@@ -3,7 +3,6 @@
 #include "services/texts.h"
 
 namespace quorvix {
-
 Recordset& OpenRecordset(Recordset& recordset) {
   if (recordset.IsOpen()) {
     recordset.SetFilter({});

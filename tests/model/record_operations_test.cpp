@@ -82,21 +82,76 @@ TEST_F(Records, ACopyHasTheSourcesFieldsButItsOwnNameAndText) {
   EXPECT_EQ(project.Count("TpdbAlign"), 1);
 }
 
-TEST_F(Records, ARefusedCopyLeavesNothingAndKeepsThoseBeforeIt) {
-  const int first = project.AddItems(channel, {"a", "b", "c"});
-  project.AddIndexText(first + 1, "de", "en");
-  project.SwitchAliasOff();
-  project.Refuse("INSERT ON TpdbConnections WHEN (SELECT Name FROM TpdbItems WHERE ID = NEW.ItemID) = 'Y.b'");
-  EditorState& state = Open();
+// Items are copied at once unless the file refuses that: this one takes a connection only to the last item.
+TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
+  for (const bool aliasOff : {false, true}) {
+    SCOPED_TRACE(aliasOff ? "alias off" : "alias on");
+    std::array<TestProject, 2> files;
+    std::array<QStringList, 2> written;
+    for (size_t oneByOne : {0, 1}) {
+      TestProject& file = files[oneByOne];
+      const int plc = file.AddChannel("Plc");
+      const int first =
+          file.AddItems(plc, {"Kühler", "x", "B.KÜHLER", "B.Copy of x", "B.x", "y", "B.KÜHLERX"});
+      file.AddIndexText(first, "de", "en");
+      file.Execute("UPDATE TpdbItems SET TextID = 999 WHERE Name = 'x'");
+      file.Execute(
+          "UPDATE TpdbItems SET TextID = NULL, Enabled = 0, MaxVal = 2.5, Comment = char(0) WHERE Name = "
+          "'y'");
+      if (aliasOff) file.SwitchAliasOff();
+      file.db.ExecuteScript(
+          "CREATE TABLE Later (Items);"
+          "CREATE TRIGGER Connected AFTER INSERT ON TpdbConnections BEGIN "
+          "INSERT INTO Later SELECT count(*) FROM TpdbItems WHERE ID > NEW.ItemID; END");
+      if (oneByOne) file.Refuse("INSERT ON TpdbConnections WHEN EXISTS (SELECT 1 FROM Later WHERE Items)");
 
-  EXPECT_EQ(FailureOf([&] {
-              PasteItems(state, {{first, "X.a"}, {first + 1, "Y.b"}, {first + 2, "Z.c"}});
-            }),
-            ErrorCode::Database);
-  EXPECT_THAT(project.Rows("SELECT ItemAccess FROM TpdbItems ORDER BY ID"),
-              ElementsAre("a", "b", "c", "X.a"));
-  EXPECT_EQ(project.Count("TidxTexts"), 1);
-  EXPECT_TRUE(TreeIsFresh());
+      FilledTree editor(file.Path());
+      editor.PID = MakeItemBranchKey(MakeChannelKey(plc, ".", 0), "B");
+      const std::vector<IdNameEntry> clipboard{
+          {first, "Kühler"},     {first, "Kühler"},     {first + 1, "x"},  {999, "gone"},
+          {first + 1, "x"},      {first + 5, "y"},      {first + 5, "Öl"}, {first + 5, "ÖL"},
+          {first + 5, "\"\\\t"}, {first + 5, "Kühlerx"}};
+      PasteItems(editor, clipboard);
+      PasteItems(editor, clipboard);
+      EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
+      EXPECT_EQ(file.Count("Later WHERE Items") > 0, !oneByOne);
+      for (const char* table : {"TpdbItems", "TidxTexts", "TpdbConnections", "sqlite_sequence"})
+        written[oneByOne] << file.Rows(QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table));
+      written[oneByOne] << TreeSnapshot(editor.tree, RootKey);
+    }
+    EXPECT_EQ(written[0], written[1]);
+    EXPECT_THAT(
+        files[0].Rows("SELECT Name FROM TpdbItems WHERE ID > 7"),
+        ElementsAre("B.Copy of Kühler", "B.copy(2) of Kühler", "B.copy(2) of x", "B.copy(3) of x", "B.y",
+                    "B.Öl", "B.Copy of ÖL", "B.\"\\\t", "B.Copy of Kühlerx", "B.copy(3) of Kühler",
+                    "B.copy(4) of Kühler", "B.copy(4) of x", "B.copy(5) of x", "B.Copy of y",
+                    "B.copy(2) of Öl", "B.copy(3) of ÖL", "B.Copy of \"\\\t", "B.copy(2) of Kühlerx"));
+  }
+}
+
+// The second refuses a write that only the copy of an item with an index text makes.
+TEST_F(Records, ARefusedCopyLeavesNothingAndKeepsThoseBeforeIt) {
+  for (const char* refused :
+       {"INSERT ON TpdbConnections WHEN (SELECT Name FROM TpdbItems WHERE ID = NEW.ItemID) = 'Y.b'",
+        "UPDATE OF TextID ON TpdbItems"}) {
+    SCOPED_TRACE(refused);
+    TestProject file;
+    const int plc = file.AddChannel("Plc");
+    const int first = file.AddItems(plc, {"a", "b", "c"});
+    file.AddIndexText(first + 1, "de", "en");
+    file.SwitchAliasOff();
+    file.Refuse(refused);
+    FilledTree state(file.Path());
+    state.PID = MakeChannelKey(plc, ".", 0);
+
+    EXPECT_EQ(FailureOf([&] {
+                PasteItems(state, {{first, "X.a"}, {first + 1, "Y.b"}, {first + 2, "Z.c"}});
+              }),
+              ErrorCode::Database);
+    EXPECT_THAT(file.Rows("SELECT ItemAccess FROM TpdbItems ORDER BY ID"), ElementsAre("a", "b", "c", "X.a"));
+    EXPECT_EQ(file.Count("TidxTexts"), 1);
+    EXPECT_TRUE(EqualsFreshFill(state.tree, file.Path()));
+  }
 }
 
 TEST_F(Records, PastedMembersAreNamedWithinTheirNewStructure) {

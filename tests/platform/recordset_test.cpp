@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/language.h"
+#include "platform/db/key_spelling.h"
 #include "platform/db/transaction.h"
 #include "platform/sdk/opc_automation.h"
 #include "platform/ui/grid_column.h"
@@ -206,6 +207,61 @@ TEST_F(RecordsetTest, UpdatesRowsByKeyAtOnceOnlyWhereEachKeyFindsItsRowAsGiven) 
   EXPECT_TRUE(rs.UpdateRowsByKey("Key", fields, {{"a", 1, 5, 3.0}, {"b", 2, 6, 2}}));
   EXPECT_EQ(db.QueryValue("SELECT group_concat(Name || Small || Amount, ' ') FROM T WHERE Small"),
             "a53.0 b62.0");
+}
+
+TEST_F(RecordsetTest, KeysFoldAlikeWhereTheUniqueIndexRefusesThem) {
+  ASSERT_FALSE(Add("Kühlöl"));
+  for (const QString name : {"KÜHLÖL", "kühlÖl", "KUHLOL", "Kühlöl2", "Kühlol"}) {
+    EXPECT_EQ(Add(name) == ErrorCode::DuplicateKey, FoldedKey(name) == FoldedKey("Kühlöl")) << name;
+  }
+  // The long s is upper case as S, which is lower case as s.
+  EXPECT_FALSE(FoldedKey("Faſs"));
+}
+
+// A value that SQL copies must be what a write of it stores; the check may pass over a few more.
+TEST_F(RecordsetTest, SqlCopiesOnlyValuesThatAWriteStoresAsTheyAre) {
+  const std::tuple<QString, QString, bool> cases[] = {
+      {"Flag", "-1", true},
+      {"Flag", "1", false},
+      {"Flag", "0.5", false},
+      {"Small", "7", true},
+      {"Small", "40000", false},
+      {"Small", "2.5", false},
+      {"Parent", "NULL", true},
+      {"Parent", "'x'", false},
+      {"Amount", "2.5", true},
+      {"Amount", "1e999", false},
+      {"Amount", "'1,5'", false},
+      {"Name", "'abc'", true},
+      {"Name", "char(0)", true},
+      {"Name", "x'41'", false},
+      {"Name", "'" + QString(21, 'x') + "'", false},
+      {"Name", "'" + QString(19, u'ü') + "'", false},
+  };
+  for (const auto& [field, stored, kept] : cases) {
+    SCOPED_TRACE((field + " = " + stored).toStdString());
+    other.Execute("UPDATE T SET " + field + " = " + stored + " WHERE ID = 3");
+    const QString check = rs.Field(field).KeepsInSql(field);
+    ASSERT_EQ(db.QueryValue("SELECT CASE WHEN " + check + " THEN 1 ELSE 0 END FROM T WHERE ID = 3").ToBool(),
+              kept);
+    if (!kept) continue;
+
+    ASSERT_TRUE(rs.MoveTo(3));
+    const Bookmark copy = rs.AddNew({{field, rs[field]}, {"Name", field == u"Name" ? rs["Name"] : "copy"}});
+    EXPECT_EQ(db.QueryValue("SELECT quote(" + field + ") FROM T WHERE ID = ?", {copy}),
+              db.QueryValue("SELECT quote(" + field + ") FROM T WHERE ID = 3"));
+    db.Execute("DELETE FROM T WHERE ID = ?", {copy});
+  }
+}
+
+TEST_F(RecordsetTest, AddsTheRowsOfASelectAndStandsOnTheLast) {
+  ASSERT_EQ(rs.RecordCount(), 3);
+  const BookmarkList added = rs.AddSelectedRows(
+      {"Name", "Parent"}, "SELECT Name || ?, Parent FROM T WHERE Parent = 1 ORDER BY ID", {"2"});
+  EXPECT_EQ(added, (BookmarkList{4, 5}));
+  EXPECT_EQ(rs["Name"], "a2");
+  EXPECT_EQ(rs.RecordCount(), 5);
+  EXPECT_EQ(FailureOf([&] { rs.AddSelectedRows({"ID"}, "SELECT 9", {}); }), ErrorCode::ReadOnly);
 }
 
 TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {

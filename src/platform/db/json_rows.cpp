@@ -9,6 +9,7 @@ namespace {
 constexpr double ExactWholeDoubles = 9007199254740992.0;
 
 bool AppendJsonText(QString& json, const QString& text) {
+  if (!text.isValidUtf16()) return false;
   const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; };
   json += u'"';
   if (std::ranges::all_of(text, plain)) {

@@ -9,7 +9,8 @@ namespace quorvix {
 /// Appends the value as JSON, from which `json_each` and `->>` give back a value that a field stores as it
 /// stores this one: a Boolean as -1 or 0, a whole double as an integer. False, having appended part of it
 /// perhaps, for a value that cannot pass so: a double with a fraction, whose conversion from text the file
-/// does on its own, and a text with the character 0, which JSON's functions cut.
+/// does on its own, a text with the character 0, which JSON's functions cut, and one with a broken pair of
+/// surrogates.
 bool AppendJson(QString& json, const Value& value);
 
 /// The rows as one JSON array of arrays; nothing if a value cannot pass.

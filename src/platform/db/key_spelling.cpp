@@ -55,6 +55,33 @@ bool AnyRowBegins(Connection& connection, const TableInfo& table, const IndexInf
 
 }  // namespace
 
+qsizetype SpelledLength(const QString& text) {
+  for (qsizetype length = text.size(); length > 0; --length) {
+    if (OtherCase(text[length - 1]) != text[length - 1]) return length;
+  }
+  return 0;
+}
+
+std::optional<QString> FoldedKey(const QString& text) {
+  QString key(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar letter = text[i];
+    if (letter.unicode() < 0x80) {
+      key[i] = letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
+      continue;
+    }
+    const QChar other = OtherCase(letter);
+    if (other == letter) {
+      key[i] = letter;
+    } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
+      key[i] = std::min(letter, other);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return key;
+}
+
 std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, const IndexInfo& index,
                                 const Row& key) {
   if (std::ranges::none_of(key, HasForeignLetter)) return {};
@@ -78,9 +105,8 @@ std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, 
 
 /// A key in another spelling differs from the one added first in some letter, before which both are alike.
 /// So only a row that begins so can hold one, and the question whether any does is mostly the same for many
-/// keys. The keys of the new rows are compared by a hash of their folded texts, whose rare clash is only a
-/// yes too many: a letter folds to the lesser of its two cases, and ASCII as the file folds it. A letter
-/// whose other case does not lead back to it has no such fold, and makes the answer yes.
+/// keys. The keys of the new rows are compared by a hash of their folded keys, whose rare clash is only a
+/// yes too many; a text that has no folded key makes the answer yes.
 bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, const IndexInfo& index,
                             std::span<const Row> rows, const std::vector<size_t>& positions) {
   std::vector<size_t> hashes;
@@ -101,23 +127,13 @@ bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, cons
         continue;
       }
       const QString text = value.ToText();
-      const qsizetype start = folded.size() + 1;
-      folded.resize(start + text.size());
-      folded[start - 1] = u'\x1f';
-      QChar* fold = folded.data() + start;
+      const std::optional<QString> foldedText = FoldedKey(text);
+      if (!foldedText) return true;  // no fold to compare by
+      folded += u'\x1f' + *foldedText;
       for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar letter = text[i];
-        if (letter.unicode() < 0x80) {
-          fold[i] = letter.toLower();
-          continue;
-        }
         const QChar other = OtherCase(letter);
-        if (other == letter) {
-          fold[i] = letter;
-          continue;
-        }
-        if (OtherCase(other) != letter) return true;  // no fold to compare by
-        fold[i] = std::min(letter, other);
+        if (letter.unicode() < 0x80 || other == letter) continue;
 
         prefix.resize(0);
         prefix.append(text.constData(), i).append(other);

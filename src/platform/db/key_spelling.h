@@ -18,6 +18,16 @@ std::vector<Row> OtherSpellings(Connection& connection, const TableInfo& table, 
 bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, const IndexInfo& index,
                             std::span<const Row> rows, const std::vector<size_t>& positions);
 
+/// How much of a text OtherSpellings looks at: up to its last letter whose other case SQLite does not fold,
+/// so that texts which agree so far have other spellings alike, or none alike. 0 for a text without such a
+/// letter.
+qsizetype SpelledLength(const QString& text);
+
+/// The text that two keys share if and only if a unique index refuses one beside the other: SQLite's
+/// comparison folds ASCII, and the lookups above add the other case of every further letter. Nothing for a
+/// text with a letter whose two cases do not turn into each other, for which no such text can be told.
+std::optional<QString> FoldedKey(const QString& text);
+
 /// A text that sorts after every text that begins with the prefix.
 QString EndOfPrefixRange(const QString& prefix);
 

@@ -16,6 +16,17 @@ namespace {
               InUserLanguage("Der Datensatz wurde gelöscht", "The record has been deleted"));
 }
 
+/// Whether the rows that an insert has just added have the keys up to the last one without a gap. New rows
+/// follow all others, and one after the other unless the file has run out of numbers.
+bool AddedOneAfterAnother(Connection& connection, const TableInfo& table, int added) {
+  if (added == 0) return true;
+  const Bookmark last = connection.LastInsertedKey();
+  return connection
+             .QueryValue("SELECT count(*) FROM " + QuotedName(table.name) + " WHERE rowid BETWEEN ? AND ?",
+                         {last - added + 1, last})
+             .ToInt() == added;
+}
+
 }  // namespace
 
 Recordset::Recordset(Connection& connection, QString table, LockType lock)
@@ -582,12 +593,7 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
                                        parameters);
   const Bookmark last = connection.LastInsertedKey();
   const Bookmark first = last - added + 1;
-  // New rows follow all others, and one after the other unless the file has run out of numbers.
-  if (added != std::ssize(rows) ||
-      connection.QueryValue("SELECT count(*) FROM " + target + " WHERE rowid BETWEEN ? AND ?", {first, last})
-              .ToInt() != added) {
-    return std::nullopt;
-  }
+  if (added != std::ssize(rows) || !AddedOneAfterAnother(connection, *table, added)) return std::nullopt;
   transaction.Commit();
 
   keys.reset();
@@ -657,6 +663,37 @@ bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNa
   stored.reset();
   if (CurrentRowChanged) CurrentRowChanged();
   return true;
+}
+
+BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QString& select,
+                                        const Parameters& parameters) {
+  RequireWritable();
+  Update();
+  QStringList names;
+  for (const QString& name : fieldNames) {
+    const int field = FieldIndex(name);
+    RequireSettable(field);
+    names << QuotedName(fields[field].name);
+  }
+
+  Transaction transaction(connection);
+  const int count = connection.Execute(
+      "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
+  const Bookmark last = connection.LastInsertedKey();
+  if (!AddedOneAfterAnother(connection, *table, count)) {
+    throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
+                                                    "The file has run out of numbers for new records"));
+  }
+  transaction.Commit();
+  if (count == 0) return {};
+
+  BookmarkList added(count);
+  std::iota(added.begin(), added.end(), last - count + 1);
+  keys.reset();
+  current = last;
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return added;
 }
 
 void Recordset::Delete() {

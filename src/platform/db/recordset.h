@@ -135,6 +135,12 @@ class Recordset : Pinned {
   /// unless each key finds one row of its own that holds it just as given, and the rows keep every unique
   /// key: the rows must then be written one by one, which tells which one is missing or refused.
   bool UpdateRowsByKey(const QString& index, const QStringList& fieldNames, const std::vector<Row>& rows);
+  /// Adds the rows that a SELECT gives, its columns going into these fields, in one statement, and makes the
+  /// last one current. Answers their bookmarks, which follow each other as SQLite counts them up. It raises
+  /// no record events, and neither checks the values nor refuses another spelling of a unique key: the caller
+  /// vouches for them.
+  BookmarkList AddSelectedRows(const QStringList& fieldNames, const QString& select,
+                               const Parameters& parameters);
   /// No row is current afterwards.
   void Delete();
   /// Deletes these rows in one statement, passing over those that are gone. It raises no record events, so

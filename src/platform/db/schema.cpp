@@ -77,6 +77,38 @@ Value FieldInfo::Accept(const Value& value) const {
   }
 }
 
+/// Compares rather than calls typeof, which costs more when a statement checks many values. A text sorts
+/// after every number and before every blob.
+QString FieldInfo::KeepsInSql(const QString& column) const {
+  // As far as a double holds every whole number, and as far as the two floating types reach.
+  const QString wholeNumbers = "BETWEEN -9007199254740992 AND 9007199254740992";
+  const QString singles = "BETWEEN -3.4028234663852886e38 AND 3.4028234663852886e38";
+  const QString doubles = "BETWEEN -1.7976931348623157e308 AND 1.7976931348623157e308";
+  const QString whole = "%1 = CAST(%1 AS INTEGER)";
+
+  QString kept;
+  switch (type) {
+    case FieldType::Boolean: kept = "%1 IN (-1, 0)"; break;
+    case FieldType::SmallInt: kept = "%1 BETWEEN -32768 AND 32767 AND " + whole; break;
+    case FieldType::Integer: kept = "%1 BETWEEN -2147483648 AND 2147483647 AND " + whole; break;
+    case FieldType::Single:
+      kept = "%1 " + singles + " AND (%1 " + wholeNumbers + " OR NOT " + whole + ')';
+      break;
+    case FieldType::Double: kept = "%1 " + doubles; break;
+    case FieldType::Text:
+      kept = "%1 >= '' AND %1 < x''";
+      // As UTF-8 a text has at least as many bytes as it has letters as UTF-16, and at most twice as many of
+      // those as characters.
+      if (maxLength > 0) {
+        const QString limit = QString::number(maxLength);
+        kept += " AND (2 * length(%1) <= " + limit + " OR length(CAST(%1 AS BLOB)) <= " + limit + ')';
+      }
+      break;
+    case FieldType::Other: kept = "%1 < x''"; break;
+  }
+  return QString("(%1 IS NULL OR " + kept + ')').replace("%1", column);
+}
+
 const IndexInfo* TableInfo::FindIndex(const QString& indexName) const {
   for (const IndexInfo& index : indexes) {
     if (SameText(index.name, indexName)) return &index;

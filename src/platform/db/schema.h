@@ -22,6 +22,10 @@ struct FieldInfo {
   /// The value as this field stores it. One that the field cannot hold is refused, not cut.
   /// For a number, a text must be a number as a whole; an empty one is Null.
   Value Accept(const Value& value) const;
+  /// An SQL condition on a column of this field: that the value which it holds is what a write of that value
+  /// would store, so that SQL may copy it as it is. It holds for a few values fewer than that: for a text
+  /// near its limit that is not ASCII, which is dear to measure as Accept does.
+  QString KeepsInSql(const QString& column) const;
 };
 
 struct IndexInfo {
