@@ -98,7 +98,8 @@ class ItemCheck {
  private:
   [[noreturn]] void Refuse(Text text, int field, std::optional<Value> id = {}) const {
     throw Error(ErrorCode::InvalidArgument,
-                id ? FilledText(text, {fields[field].name, *id}) : FilledText(text, {fields[field].name}));
+                id ? FilledText(text, {fields[field].name, *id}) : FilledText(text, {fields[field].name}))
+        .AsRefusal();
   }
 
   void RequireRow(const QString& table, std::unordered_set<int>& known, Text missing, int field,

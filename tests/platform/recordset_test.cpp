@@ -320,6 +320,41 @@ TEST_F(RecordsetTest, ARefusedObjectEndsARunAndThoseBeforeItStay) {
   EXPECT_EQ(announced, "x");
 }
 
+// Written at once, a refused write goes one by one, which names the object; any other failure is reported.
+TEST_F(RecordsetTest, AWriteOfAllFallsBackToOneByOneOnlyWhereTheFileRefusesIt) {
+  const auto execute = [&](const char* sql) { return [this, sql] { return db.Execute(sql) > 0; }; };
+  struct Case {
+    const char* name;
+    std::function<bool()> writeOfAll;
+    std::optional<ErrorCode> failure;
+    const char* names;
+  };
+  for (const auto& [name, writeOfAll, failure, names] : std::initializer_list<Case>{
+           {"a key taken", execute("INSERT INTO T (Name, Parent) VALUES ('x', 1), ('a', 1)"),
+            ErrorCode::DuplicateKey, "cabx"},
+           {"a value refused",
+            [&] {
+              return rs.UpdateRows({1}, {{"Small", 70000}});
+            },
+            ErrorCode::DuplicateKey, "cabx"},
+           {"written", execute("INSERT INTO T (Name, Parent) VALUES ('x', 3), ('y', 3)"), std::nullopt,
+            "cabxy"},
+           {"a misspelt column", execute("INSERT INTO T (Missing) VALUES ('x')"), ErrorCode::Database, "cab"},
+       }) {
+    SCOPED_TRACE(name);
+    const auto run = [&] {
+      WriteRun(db, QStringList{"x", "a"}, writeOfAll, [&](const QString& added) {
+        rs.AddNew({{"Name", added}, {"Parent", 1}});
+      });
+    };
+    EXPECT_EQ(FailureOf(run), failure);
+    rs.Requery();
+    EXPECT_EQ(Names(), names);
+    db.Execute("DELETE FROM T WHERE ID > 3");
+    rs.Requery();
+  }
+}
+
 TEST_F(RecordsetTest, ANestedTransactionUndoesWhatWasWrittenWithinItAndNoMore) {
   const auto add = [&](const QString& name) { db.Execute("INSERT INTO T (Name) VALUES (?)", {name}); };
   {

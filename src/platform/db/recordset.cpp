@@ -333,7 +333,8 @@ void Recordset::RefuseOtherSpellings(const Changes& changes, bool isNewRow) cons
     }
     if (FindKey(index, OtherSpellings(connection, *table, index, key), isNewRow ? std::nullopt : current)) {
       throw Error(ErrorCode::DuplicateKey,
-                  QString("UNIQUE constraint failed: %1_%2").arg(table->name, index.name));
+                  QString("UNIQUE constraint failed: %1_%2").arg(table->name, index.name))
+          .AsRefusal();
     }
   }
 }
