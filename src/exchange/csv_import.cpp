@@ -190,7 +190,9 @@ class ItemWriter : Pinned {
       if (!UpdateInMemory(row, *stored, earlier ? *earlier : changed, renamed)) return false;
       if (!changed.empty()) changes.Add(*id, std::move(changed));
     }
-    return items.UpdateRows(changes.rows) && texts.RenameTexts(renamed);
+    if (!items.UpdateRows(changes.rows)) return false;
+    texts.RenameTexts(renamed);
+    return true;
   }
 
  private:

@@ -264,6 +264,44 @@ TEST_F(RecordsetTest, AddsTheRowsOfASelectAndStandsOnTheLast) {
   EXPECT_EQ(FailureOf([&] { rs.AddSelectedRows({"ID"}, "SELECT 9", {}); }), ErrorCode::ReadOnly);
 }
 
+// Each write of many rows tells its listeners which rows it writes, and which fields; the rows that a trigger
+// adds beside those of an insert are not among them.
+TEST_F(RecordsetTest, AWriteOfManyRowsRaisesOneEventForAllItsRows) {
+  db.ExecuteScript(
+      "CREATE TRIGGER Beside AFTER INSERT ON T WHEN NEW.Parent <> 9 BEGIN "
+      "INSERT INTO T (Name, Parent) VALUES (NEW.Name || '+', 9); END");
+  QStringList heard;
+  const auto listen = [&](const char* when) {
+    return [&heard, when](const RowsChange& write, Recordset&) {
+      QStringList rows;
+      for (const Bookmark row : write.rows) rows << QString::number(row);
+      QStringList fields;
+      for (const int field : write.fields) fields << QString::number(field);
+      heard << QString("%1 %2 %3 [%4]")
+                   .arg(when)
+                   .arg(static_cast<int>(write.change))
+                   .arg(rows.join(','), fields.join(','));
+    };
+  };
+  rs.WillChangeRecords.Listen(listen("before"));
+  rs.RecordsChangeComplete.Listen(listen("after"));
+
+  EXPECT_EQ(rs.AddRows({"Name", "Small"}, {{"x", 1}, {"y", 2}}), (BookmarkList{4, 6}));
+  EXPECT_EQ(rs.AddSelectedRows({"Name"}, "SELECT Name || '2' FROM T WHERE ID IN (4, 6) ORDER BY ID DESC", {}),
+            (BookmarkList{8, 10}));
+  EXPECT_EQ(rs["Name"], "x2");
+  EXPECT_TRUE(rs.UpdateRows({3, 1, 3}, {{"Small", 5}}));
+  EXPECT_TRUE(rs.UpdateRows(std::vector<RowValues>{{2, {{4, 3.0}}}, {1, {}}}));
+  EXPECT_TRUE(rs.UpdateRowsByKey("Key", {"Small"}, {{"b", 2, 7}, {"c", 1, 7}}));
+  rs.DeleteRows({6, 4});
+  EXPECT_THAT(heard, testing::ElementsAre("after 0 4,6 [1,3]", "after 0 8,10 [1]", "before 1 3,1,3 [3]",
+                                          "after 1 3,1,3 [3]", "before 1 2,1 [4]", "after 1 2,1 [4]",
+                                          "before 1 3,1 [3]", "after 1 3,1 [3]", "before 2 6,4 []"));
+  EXPECT_EQ(
+      db.QueryValue("SELECT group_concat(Name, ' ') FROM (SELECT Name FROM T WHERE Parent = 9 ORDER BY ID)"),
+      "x+ y+ y2+ x2+");
+}
+
 TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {
   // A name after = is written past the recordset. Each run asks about the same prefix before and after.
   const auto write = [&](const QString& name) {

@@ -231,6 +231,14 @@ int Connection::Execute(const QString& sql, const Parameters& parameters) {
   return sqlite3_changes(database);
 }
 
+std::vector<qint64> Connection::ExecuteReturningKeys(const QString& sql, const Parameters& parameters) {
+  ++revision;
+  Statement statement(*this, sql, parameters);
+  std::vector<qint64> keys;
+  while (statement.Step()) keys.push_back(statement.Key());
+  return keys;
+}
+
 void Connection::ExecuteScript(const QString& sql) {
   ++revision;
   Handle();

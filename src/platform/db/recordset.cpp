@@ -1,6 +1,5 @@
 #include "platform/db/recordset.h"
 
-#include <numeric>
 #include <ranges>
 
 #include "platform/core/language.h"
@@ -16,15 +15,11 @@ namespace {
               InUserLanguage("Der Datensatz wurde gelöscht", "The record has been deleted"));
 }
 
-/// Whether the rows that an insert has just added have the keys up to the last one without a gap. New rows
-/// follow all others, and one after the other unless the file has run out of numbers.
-bool AddedOneAfterAnother(Connection& connection, const TableInfo& table, int added) {
-  if (added == 0) return true;
-  const Bookmark last = connection.LastInsertedKey();
-  return connection
-             .QueryValue("SELECT count(*) FROM " + QuotedName(table.name) + " WHERE rowid BETWEEN ? AND ?",
-                         {last - added + 1, last})
-             .ToInt() == added;
+/// The keys that an insert with a RETURNING clause has given, in the order in which it added the rows: new
+/// rows take keys above all others.
+BookmarkList InOrderOfAdding(BookmarkList keys) {
+  std::ranges::sort(keys);
+  return keys;
 }
 
 }  // namespace
@@ -431,11 +426,13 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
   }
   parameters.emplace_back(IdList(rows));
 
-  Transaction transaction(connection);
-  connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
-                         " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
-                     parameters);
-  transaction.Commit();
+  RowsChange written{RecordChange::Update, rows, {}};
+  for (const int field : std::views::keys(changes)) written.fields.push_back(field);
+  WriteRows(written, [&] {
+    connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
+                           " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
+                       parameters);
+  });
   stored.reset();
   if (CurrentRowChanged) CurrentRowChanged();
   return true;
@@ -444,7 +441,10 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
 bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
   Update();
   std::map<std::vector<int>, std::vector<Row>> byFields;
+  RowsChange written{RecordChange::Update, {}, {}};
+  written.rows.reserve(rows.size());
   for (const auto& [row, values] : rows) {
+    written.rows.push_back(row);
     std::vector<int> changed;
     Row line{row};
     for (const auto& [field, value] : values) {
@@ -472,11 +472,15 @@ bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
                                 " FROM json_each(?) AS line WHERE " + target + ".rowid = line.value ->> 0",
                             *json);
   }
-  if (statements.empty()) return true;
+  if (written.rows.empty()) return true;
 
-  Transaction transaction(connection);
-  for (const auto& [sql, json] : statements) connection.Execute(sql, {json});
-  transaction.Commit();
+  for (const std::vector<int>& changed : std::views::keys(byFields))
+    written.fields.insert(written.fields.end(), changed.begin(), changed.end());
+  std::ranges::sort(written.fields);
+  written.fields.erase(std::ranges::unique(written.fields).begin(), written.fields.end());
+  WriteRows(written, [&] {
+    for (const auto& [sql, json] : statements) connection.Execute(sql, {json});
+  });
   stored.reset();
   if (CurrentRowChanged) CurrentRowChanged();
   return true;
@@ -588,20 +592,18 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
     }
   }
 
-  const QString target = QuotedName(table->name);
-  const int added = connection.Execute("INSERT INTO " + target + " (" + names.join(", ") + ") SELECT " +
-                                           expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
-                                       parameters);
-  const Bookmark last = connection.LastInsertedKey();
-  const Bookmark first = last - added + 1;
-  if (added != std::ssize(rows) || !AddedOneAfterAnother(connection, *table, added)) return std::nullopt;
+  RowsChange added{RecordChange::Add, {}, columns};
+  WriteRows(added, [&] {
+    added.rows = InOrderOfAdding(connection.ExecuteReturningKeys(
+        "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") SELECT " +
+            expressions.join(", ") + " FROM json_each(?1) ORDER BY key RETURNING rowid",
+        parameters));
+  });
   transaction.Commit();
 
   keys.reset();
   Become(std::nullopt);
-  BookmarkList bookmarks(rows.size());
-  std::iota(bookmarks.begin(), bookmarks.end(), first);
-  return bookmarks;
+  return std::move(added.rows);
 }
 
 bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNames,
@@ -656,9 +658,19 @@ bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNa
   json.back() = u']';
 
   Transaction transaction(connection);
-  const int updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
-                                             " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
-                                         {json});
+  RowsChange written{RecordChange::Update, {}, {columns.begin() + std::ssize(key->fields), columns.end()}};
+  if (WillChangeRecords || RecordsChangeComplete) {
+    written.rows =
+        connection.QueryKeys("SELECT " + target + ".rowid FROM json_each(?) AS given JOIN " + target +
+                                 " ON " + conditions.join(" AND ") + " ORDER BY given.key",
+                             {json});
+  }
+  int updated = 0;
+  WriteRows(written, [&] {
+    updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
+                                     " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
+                                 {json});
+  });
   if (updated != std::ssize(rows)) return false;
   transaction.Commit();
   stored.reset();
@@ -677,24 +689,21 @@ BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QSt
     names << QuotedName(fields[field].name);
   }
 
-  Transaction transaction(connection);
-  const int count = connection.Execute(
-      "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
-  const Bookmark last = connection.LastInsertedKey();
-  if (!AddedOneAfterAnother(connection, *table, count)) {
-    throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
-                                                    "The file has run out of numbers for new records"));
-  }
-  transaction.Commit();
-  if (count == 0) return {};
+  RowsChange added{RecordChange::Add, {}, {}};
+  for (const QString& name : fieldNames) added.fields.push_back(FieldIndex(name));
+  WriteRows(added, [&] {
+    added.rows = InOrderOfAdding(connection.ExecuteReturningKeys("INSERT INTO " + QuotedName(table->name) +
+                                                                     " (" + names.join(", ") + ") " + select +
+                                                                     " RETURNING rowid",
+                                                                 parameters));
+  });
+  if (added.rows.empty()) return {};
 
-  BookmarkList added(count);
-  std::iota(added.begin(), added.end(), last - count + 1);
   keys.reset();
-  current = last;
+  current = added.rows.back();
   stored.reset();
   if (CurrentRowChanged) CurrentRowChanged();
-  return added;
+  return std::move(added.rows);
 }
 
 void Recordset::Delete() {
@@ -712,15 +721,25 @@ void Recordset::DeleteRows(const BookmarkList& rows) {
   Update();
   if (rows.empty()) return;
 
-  Transaction transaction(connection);
-  connection.Execute(
-      "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
-      {IdList(rows)});
-  transaction.Commit();
+  RowsChange deleted{RecordChange::Delete, rows, {}};
+  WriteRows(deleted, [&] {
+    connection.Execute(
+        "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
+        {IdList(rows)});
+  });
   current.reset();
   stored.reset();
   keys.reset();
   if (CurrentRowChanged) CurrentRowChanged();
+}
+
+void Recordset::WriteRows(RowsChange& change, const std::function<void()>& write) {
+  RequireWritable();
+  Transaction transaction(connection);
+  if (change.change != RecordChange::Add && WillChangeRecords) WillChangeRecords(change, *this);
+  write();
+  if (change.change != RecordChange::Delete && RecordsChangeComplete) RecordsChangeComplete(change, *this);
+  transaction.Commit();
 }
 
 }  // namespace quorvix
