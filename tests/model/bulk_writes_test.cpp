@@ -312,6 +312,13 @@ void PrintTo(const FileState& state, std::ostream* out) {
   *out << state.name;
 }
 
+// Where the writes at once still differ, these cases fail:
+// - CopyToRows_TextsUnderOldNames: the copy at once leaves the rows' index texts with their old names.
+// - CopyToRows_LoggingTrigger, CopyToRows_ChangingTrigger: it writes again the row that was typed into.
+// - Paste_AddingTrigger, WriteBack_AddingTrigger: the trigger's row is connected, and a new item is not.
+// - Import_LoggingTrigger, Import_ChangingTrigger: two lines for one item become one write.
+// - RenameBranch_LoggingTrigger: the items are renamed in the order of their IDs.
+// - WriteBack_LoggingTrigger: the items are added before all their connections.
 TEST_P(BulkWrites, GiveWhatOneByOneGives) {
   const auto& [command, state] = GetParam();
   StateFile chosen(state);
