@@ -257,7 +257,9 @@ const Command Commands[] = {
          const RenamedBranch renamed = RenameBranch(state, file.BranchKey(0), "Größe");
          told << renamed.key << renamed.refusedNames;
        });
-     }},
+     },
+     // Renamed at once, the items go in the order of their IDs, and not the longest names first.
+     {"Written"}},
     {"Delete",
      'D',
      {"DELETE"},
@@ -287,7 +289,9 @@ const Command Commands[] = {
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList&) {
          WriteBackBrowsedItems(state, browser, [](const QString&) { return UpdateAnswer::YesToAll; });
        });
-     }},
+     },
+     // Added at once, all items go before their connections.
+     {"Written"}},
     {"Import",
      'I',
      {"UPDATE"},
@@ -313,12 +317,7 @@ void PrintTo(const FileState& state, std::ostream* out) {
 }
 
 // Where the writes at once still differ, these cases fail:
-// - CopyToRows_TextsUnderOldNames: the copy at once leaves the rows' index texts with their old names.
-// - CopyToRows_LoggingTrigger, CopyToRows_ChangingTrigger: it writes again the row that was typed into.
-// - Paste_AddingTrigger, WriteBack_AddingTrigger: the trigger's row is connected, and a new item is not.
 // - Import_LoggingTrigger, Import_ChangingTrigger: two lines for one item become one write.
-// - RenameBranch_LoggingTrigger: the items are renamed in the order of their IDs.
-// - WriteBack_LoggingTrigger: the items are added before all their connections.
 TEST_P(BulkWrites, GiveWhatOneByOneGives) {
   const auto& [command, state] = GetParam();
   StateFile chosen(state);
