@@ -8,6 +8,7 @@
 #include "platform/sdk/add_in.h"
 #include "platform/sdk/registry.h"
 #include "platform/ui/event_entry.h"
+#include "platform/ui/scroll_bar_style.h"
 #include "studio/command_line.h"
 #include "studio/installation.h"
 #include "studio/project_creation.h"
@@ -47,6 +48,7 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
   const QApplication application(argc, argv);
   QApplication::setApplicationName("QuorvixStudio");
   QApplication::setWindowIcon(QIcon(":/studio/icon.svg"));
+  QApplication::setStyle(new ScrollBarStyle);
 
   CatchTerminationSignals();
   SetUpInstallation(line.language);
