@@ -64,14 +64,19 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
 }
 
 int Run(int argc, char** argv) {
-  const std::optional<CommandLine> line = CommandLine::Parse(QStringList(argv, argv + argc));
-  if (!line || line->help) {
-    (line ? std::cout : std::cerr) << CommandLine::Usage << '\n';
-    return line ? EXIT_SUCCESS : ExitUsage;
+  const CommandLine line = CommandLine::Parse(QStringList(argv, argv + argc));
+  if (!line.mistake.isEmpty()) {
+    std::cerr << "quorvix-studio: " << line.mistake.toStdString() << '\n'
+              << line.Usage().toStdString() << '\n';
+    return ExitUsage;
   }
-  if (!line->fileToCreate) return RunStudio(argc, argv, *line);
+  if (line.help) {
+    std::cout << line.Usage().toStdString() << '\n';
+    return EXIT_SUCCESS;
+  }
+  if (!line.fileToCreate) return RunStudio(argc, argv, line);
 
-  CreateProject(*line->fileToCreate);
+  CreateProject(*line.fileToCreate);
   return EXIT_SUCCESS;
 }
 
