@@ -235,7 +235,7 @@ TEST_F(Records, AStructureOrAUnitClassGoesWithAllItsMembersOrUnitsOrNotAtAll) {
     const int gone = project.Insert("INSERT INTO " + kind.table + " (Name) VALUES ('Gone')");
     const int kept = project.Insert("INSERT INTO " + kind.table + " (Name) VALUES ('Kept')");
     const QString children = kind.childTable + " WHERE ParentID = ?";
-    for (const int parent : {gone, gone, kept}) {
+    for (const int parent : {gone, gone, kept, kept}) {
       project.Execute("INSERT INTO " + kind.childTable + " (ParentID, " + kind.childKey + ") VALUES (?, ?)",
                       {parent, project.Count(children, {parent})});
     }
@@ -244,9 +244,14 @@ TEST_F(Records, AStructureOrAUnitClassGoesWithAllItsMembersOrUnitsOrNotAtAll) {
     EXPECT_EQ(project.Count(kind.table + " WHERE ID = ?", {gone}), 0);
     EXPECT_EQ(project.Count(children, {gone}), 0);
 
-    project.Refuse("DELETE ON " + kind.table);
-    EXPECT_TRUE(FailureOf([&] { kind.erase(state, kept); }));
-    EXPECT_EQ(project.Count(children, {kept}), 1);
+    for (const QString& refused : {kind.table, kind.childTable}) {
+      project.Execute("CREATE TRIGGER refusal BEFORE DELETE ON " + refused +
+                      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+      EXPECT_TRUE(FailureOf([&] { kind.erase(state, kept); })) << refused;
+      EXPECT_EQ(project.Count(kind.table + " WHERE ID = ?", {kept}), 1) << refused;
+      EXPECT_EQ(project.Count(children, {kept}), 2) << refused;
+      project.Execute("DROP TRIGGER refusal");
+    }
   }
 }
 
