@@ -1,4 +1,5 @@
 #include "exchange/csv_format.h"
+#include "exchange/csv_import.h"
 #include "platform/core/files.h"
 #include "support/csv_answers.h"
 #include "support/editor_test.h"
@@ -26,6 +27,123 @@ TEST(CSVFormat, SplitsATextIntoNumberedRecords) {
       records << QString::number(line.number) + ':' +
                      SplitCSVLine(line.text).value_or(QStringList("open")).join('|');
     EXPECT_EQ(records, expected) << text;
+  }
+}
+
+// An import that only updates is written at once where that gives what its lines give one by one. A last line
+// that would make a new item, which the file refuses, sends the same import one by one.
+TEST(CSVImport, UpdatesWrittenAtOnceAreThoseWrittenOneByOne) {
+  enum Field {
+    Name = 2,
+    StructID = 6,
+    MaxVal = 8,
+    FieldSize = 12,
+    Enabled = 14,
+    Comment = 15,
+    DefaultVal = 16
+  };
+  struct Line {
+    QString item;
+    std::map<Field, QString> fields;
+  };
+  const QString logs =
+      "CREATE TABLE Log (ID, Comment); CREATE TRIGGER Logged AFTER UPDATE ON TpdbItems BEGIN "
+      "INSERT INTO Log VALUES (NEW.ID, NEW.Comment); END;";
+  const QString counts =
+      "CREATE TRIGGER Counted AFTER UPDATE OF Comment ON TpdbItems BEGIN "
+      "UPDATE TpdbItems SET MinVal = coalesce(MinVal, 0) + 1 WHERE ID = NEW.ID; END;";
+  const struct {
+    const char* what;
+    QString state;
+    std::vector<Line> lines;
+    bool atOnce;
+  } cases[] = {
+      {"values of every kind",
+       "UPDATE TpdbItems SET Comment = 'new', DefaultVal = 'x', MaxVal = 2.5 WHERE Name = 'b'",
+       {{"a", {{Comment, "\"Kühler; Maß\""}}},
+        {"b", {{Comment, "NEW"}, {DefaultVal, ""}, {MaxVal, "2.5"}}},
+        {"Tank.c", {{Enabled, "0"}, {MaxVal, "12"}, {FieldSize, "12"}}}},
+       true},
+      {"two lines for one item",
+       "",
+       {{"a", {{Comment, "first"}}}, {"a", {{Comment, "second"}, {MaxVal, "3"}}}, {"b", {{Comment, "b"}}}},
+       true},
+      {"shared and missing index texts",
+       "UPDATE TpdbItems SET TextID = (SELECT TextID FROM TpdbItems WHERE Name = 'a') WHERE Name = 'b';"
+       "UPDATE TpdbItems SET TextID = 999 WHERE Name = 'Tank.c'",
+       {{"Tank.c", {{Comment, "c"}}}, {"b", {{Comment, "b"}}}, {"a", {{Comment, "a"}}}},
+       true},
+      {"triggers that log and change data",
+       logs + counts,
+       {{"a", {{Comment, "a"}}}, {"b", {{MaxVal, "5"}}}, {"Tank.c", {{Comment, "c"}}}},
+       true},
+      {"two lines for one item and a trigger that changes it",
+       counts,
+       {{"a", {{Comment, "y"}, {MaxVal, "1"}}}, {"a", {{Comment, "y"}}}, {"b", {{Comment, "b"}}}},
+       false},
+      {"a fraction", "", {{"a", {{MaxVal, "7.5"}}}, {"b", {{Comment, "b"}}}}, false},
+      {"a number past 2^53", "", {{"a", {{MaxVal, "9007199254740993"}}}, {"b", {{Comment, "b"}}}}, false},
+      {"a new name", "", {{"a", {{Name, "a2"}}}, {"b", {{Comment, "b"}}}}, false},
+      {"a refused line",
+       "",
+       {{"b", {{StructID, "77"}}}, {"a", {{Comment, "a"}}}, {"Tank.c", {{Comment, "c"}}}},
+       false},
+  };
+  // Each write of an item renames its index text: at once, all items are written before the first rename.
+  const QString items =
+      "SELECT group_concat(Name || quote(Comment) || quote(MaxVal) || quote(MinVal) || "
+      "quote(FieldSize) || quote(DefaultVal) || Enabled || StructID, '|') FROM TpdbItems";
+  const QString renames =
+      "CREATE TABLE Seen (Items); CREATE TRIGGER Renamed AFTER UPDATE ON TidxTexts BEGIN "
+      "INSERT INTO Seen " +
+      items + "; END;";
+
+  for (const auto& [what, state, lines, atOnce] : cases) {
+    SCOPED_TRACE(what);
+    std::array<QStringList, 2> written;
+    for (const bool oneByOne : {false, true}) {
+      TestProject file;
+      const int plant = file.AddChannel("Plant");
+      const int first = file.AddItems(plant, {"a", "b", "Tank.c"});
+      for (int item = first; item < first + 3; ++item) file.AddIndexText(item, "de", "en");
+      file.Execute("UPDATE TidxTexts SET Name = 'stale'");
+      file.db.ExecuteScript(renames + state);
+
+      QStringList text;
+      for (const auto& [item, fields] : lines) {
+        const Row stored = *file.db.QueryRow("SELECT ID, Name, TextID FROM TpdbItems WHERE Name = ?", {item});
+        QStringList parts =
+            QString("%1;%2;%3;%3;;0;0;3;;;0;0;0;0;-1;;;0;0;%4")
+                .arg(stored[0].ToText(), QString::number(plant), stored[1].ToText(), stored[2].ToText())
+                .split(';');
+        for (const auto& [field, value] : fields) parts[field] = value;
+        text << parts.join(';');
+      }
+      text << QString(";%1;new;new;;0;99;3;;;0;0;0;0;-1;;;0;0;0").arg(plant);
+      const QString path = file.Folder() + "/items.csv";
+      ReplaceFile(path, (text.join("\r\n") + "\r\n").toLatin1());
+
+      FilledTree editor(file.Path());
+      QString failure;
+      try {
+        ReadCSVFile(editor, path, {.insertsOthers = oneByOne}, [](const QStringList&) {});
+      } catch (const Error& error) {
+        failure = error.Description();
+      }
+      // Without the path of the file, which differs; the refused new item's line is the one-by-one run's own.
+      failure = failure.contains(" 99") ? QString() : failure.section(", ", 1);
+      const QStringList seen = file.Rows("SELECT Items FROM Seen");
+      EXPECT_EQ(!seen.isEmpty() && seen == QStringList(seen.size(), file.Rows(items)[0]), atOnce && !oneByOne)
+          << seen.join('\n').toStdString();
+      EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
+
+      written[oneByOne] << failure << TreeSnapshot(editor.tree, RootKey);
+      for (const QString& table :
+           file.Rows("SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'Seen' "
+                     "ORDER BY name"))
+        written[oneByOne] << table << file.Rows("SELECT rowid, * FROM " + table + " ORDER BY rowid");
+    }
+    EXPECT_EQ(written[0], written[1]);
   }
 }
 
