@@ -180,19 +180,43 @@ class Import : public CSVCase {
     Timed([this] { Commands().Run(OptionCommand::Import); });
   }
 
-  /// Parses the file, and sets every item's comment from its line.
+  /// Parses every field of every line, reads the stored items in one ordered pass beside the lines, compares
+  /// each field, and sets the comments that differ with one UPDATE.
   void Floor(PlainFile& file) override {
     const QByteArray content = ReadFile(path);
     const int commentField = *FindField(project.db.Table("TpdbItems")->fields, "Comment");
     std::string list = "[";
     std::vector<std::string> fields;
-    for (qsizetype start = 0, end; (end = content.indexOf("\r\n", start)) >= 0; start = end + 2) {
-      SplitCSVLine(QByteArrayView(content).sliced(start, end - start), fields);
-      list.append("[").append(fields[0]).push_back(',');
-      AppendJsonText(list, fields[commentField]).append("],");
-    }
-    list.back() = ']';
+    std::array<char, 32> digits;
+    const auto differs = [&](const PlainStatement& stored, int column, const std::string& text) {
+      switch (stored.Type(column)) {
+        case SQLITE_INTEGER:
+          return text !=
+                 std::string_view(digits.data(),
+                                  std::to_chars(digits.begin(), digits.end(), stored.Number(column)).ptr);
+        case SQLITE_FLOAT: return std::strtod(text.c_str(), nullptr) != stored.Real(column);
+        case SQLITE_TEXT: return text != stored.Text(column);
+        default: return !text.empty();
+      }
+    };
     file.Write([&] {
+      PlainStatement stored(file, "SELECT * FROM TpdbItems ORDER BY ID");
+      bool more = stored.NextRow();
+      for (qsizetype start = 0, end; (end = content.indexOf("\r\n", start)) >= 0; start = end + 2) {
+        SplitCSVLine(QByteArrayView(content).sliced(start, end - start), fields);
+        const qint64 id = std::stoll(fields[0]);
+        while (more && stored.Number(0) < id) more = stored.NextRow();
+        if (!more || stored.Number(0) != id) continue;
+        for (int column = 1; column < std::ssize(fields); ++column) {
+          if (!differs(stored, column, fields[column])) continue;
+          if (column != commentField) ++otherChanges;
+        }
+        if (differs(stored, commentField, fields[commentField])) {
+          list.append("[").append(fields[0]).push_back(',');
+          AppendJsonText(list, fields[commentField]).append("],");
+        }
+      }
+      list.back() = ']';
       PlainStatement(file,
                      "UPDATE TpdbItems SET Comment = line.value ->> 1 FROM json_each(?) line "
                      "WHERE TpdbItems.ID = line.value ->> 0")
@@ -202,9 +226,11 @@ class Import : public CSVCase {
 
   void Check(TestProject& file) override {
     EXPECT_EQ(file.Count("TpdbItems WHERE Comment LIKE 'Junction %'"), FullSize);
+    EXPECT_EQ(otherChanges, 0);
   }
 
   std::vector<std::string> comments;
+  int otherChanges = 0;
 };
 
 }  // namespace

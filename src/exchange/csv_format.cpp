@@ -90,30 +90,54 @@ void AppendCSVLine(QString& text, const std::vector<FieldInfo>& fields, const Ro
   text += LineEnd;
 }
 
-std::optional<QStringList> SplitCSVLine(QStringView line) {
-  if (!UsesQuotes(line)) return line.toString().split(Separator);
-  if (LeavesQuoteOpen(line)) return std::nullopt;
+bool CSVFields::Split(QStringView line) {
+  fields.clear();
+  if (!UsesQuotes(line)) {
+    for (qsizetype start = 0;;) {
+      const qsizetype end = line.indexOf(Separator, start);
+      fields.push_back(line.sliced(start, (end < 0 ? line.size() : end) - start));
+      if (end < 0) return true;
+      start = end + 1;
+    }
+  }
+  if (LeavesQuoteOpen(line)) return false;
 
-  QStringList fields(1);
+  unquoted.clear();
+  ends.clear();
   bool quoted = false;
   for (qsizetype i = 0; i < line.size(); ++i) {
     if (line[i] == Separator && !quoted) {
-      fields.emplaceBack();
+      ends.push_back(unquoted.size());
     } else if (line[i] != Quote) {
-      fields.back() += line[i];
+      unquoted += line[i];
     } else if (quoted && line.sliced(i + 1).startsWith(Quote)) {
-      fields.back() += line[++i];
+      unquoted += line[++i];
     } else {
       quoted = !quoted;
     }
   }
-  return fields;
+  ends.push_back(unquoted.size());
+  // Only now, with the text complete, do views into it stay valid.
+  for (qsizetype start = 0; const qsizetype end : ends) {
+    fields.push_back(QStringView(unquoted).sliced(start, end - start));
+    start = end;
+  }
+  return true;
+}
+
+std::optional<QStringList> SplitCSVLine(QStringView line) {
+  CSVFields fields;
+  if (!fields.Split(line)) return std::nullopt;
+  QStringList texts;
+  texts.reserve(fields.size());
+  for (qsizetype i = 0; i < fields.size(); ++i) texts << fields[i].toString();
+  return texts;
 }
 
 std::optional<qsizetype> CountCSVFields(QStringView line) {
   if (!UsesQuotes(line)) return line.count(Separator) + 1;
-  const std::optional<QStringList> fields = SplitCSVLine(line);
-  return fields ? std::optional(fields->size()) : std::nullopt;
+  CSVFields fields;
+  return fields.Split(line) ? std::optional(fields.size()) : std::nullopt;
 }
 
 std::vector<CSVLine> SplitCSVText(QStringView text, int fieldCount) {

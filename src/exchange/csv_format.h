@@ -16,7 +16,25 @@ Value CSVTextToFieldValue(const FieldInfo& field, QStringView text);
 /// Appends the record with its line end. A text with a semicolon, a quote or a line break is quoted.
 void AppendCSVLine(QString& text, const std::vector<FieldInfo>& fields, const Row& record);
 
-/// Quotes count only in a line in which one follows a semicolon. Nothing if a quote is left open.
+/// The fields of one record. They are views into the line, or into a text of its own where quotes had to be
+/// taken out, so a line must outlive its fields. Split line after line, it keeps its storage.
+class CSVFields {
+ public:
+  /// Quotes count only in a line in which one follows a semicolon. False if a quote is left open.
+  bool Split(QStringView line);
+
+  qsizetype size() const { return std::ssize(fields); }
+  QStringView operator[](qsizetype field) const { return fields[field]; }
+  /// Makes a field read as another one does.
+  void Copy(qsizetype from, qsizetype to) { fields[to] = fields[from]; }
+
+ private:
+  std::vector<QStringView> fields;
+  QString unquoted;
+  std::vector<qsizetype> ends;
+};
+
+/// CSVFields::Split, as texts of their own. Nothing if a quote is left open.
 std::optional<QStringList> SplitCSVLine(QStringView line);
 
 /// One record of a file; quoted line breaks make it span several lines.

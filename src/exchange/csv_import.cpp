@@ -2,14 +2,16 @@
 
 #include <array>
 #include <charconv>
+#include <ranges>
 #include <unordered_set>
 
 #include "exchange/csv_format.h"
 #include "model/editor_state.h"
-#include "model/item_events.h"
 #include "model/recordset_services.h"
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
+#include "platform/db/json_rows.h"
+#include "platform/db/schema.h"
 #include "services/messages.h"
 
 namespace quorvix {
@@ -22,6 +24,17 @@ int ShownNumber(const CSVLine& line) {
 
 QString AtLine(const QString& path, const CSVLine& line, const QString& description) {
   return FilledText(Text::ImportLineFailed, {path, ShownNumber(line), description});
+}
+
+/// Runs the step for a line, and tells of the line in its failure; a refusal stays one.
+template <typename Step>
+decltype(auto) AtLineOf(const QString& path, const CSVLine& line, const Step& step) {
+  try {
+    return step();
+  } catch (const Error& error) {
+    const Error named(error.Code(), AtLine(path, line, DescribeFailure(error)));
+    throw error.IsRefusal() ? named.AsRefusal() : named;
+  }
 }
 
 /// Answers a message for each line that it removes.
@@ -37,18 +50,20 @@ QStringList RemoveMalformed(std::vector<CSVLine>& lines, const QString& path, in
   return messages;
 }
 
-/// Nothing for an empty text, and for a number that no item can have as its ID.
-std::optional<Bookmark> ItemIdOf(const QString& text) {
+/// Nothing for an empty text, and for a number that no item can have as its ID. A text that is no number
+/// refuses its line.
+std::optional<Bookmark> ItemIdOf(QStringView text) {
   if (text.trimmed().isEmpty()) return std::nullopt;
   const std::optional<double> number = ParseNumber(text);
-  if (!number) throw Error(ErrorCode::TypeMismatch, FilledText(Text::ImportIdIsNoNumber, {text}));
+  if (!number)
+    throw Error(ErrorCode::TypeMismatch, FilledText(Text::ImportIdIsNoNumber, {text.toString()})).AsRefusal();
   const int id = Value(*number).ToInt();
   return id == *number ? std::optional(id) : std::nullopt;
 }
 
 /// Whether the text is what an export writes for the value, in any locale. The field then keeps what a text
 /// cannot say: a Null, or further digits.
-bool StandsFor(const QString& text, const FieldInfo& field, const Value& value) {
+bool StandsFor(QStringView text, const FieldInfo& field, const Value& value) {
   // Whole numbers and texts, which most fields hold, are compared without making the text of the export.
   if (field.type != FieldType::Other && field.type != FieldType::Boolean) {
     const std::optional<bool> same =
@@ -57,7 +72,7 @@ bool StandsFor(const QString& text, const FieldInfo& field, const Value& value) 
                                  const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
                                  return text == QLatin1StringView(digits.data(), end);
                                },
-                               [&](const QString&) -> std::optional<bool> { return text == value.ToText(); },
+                               [&](const QString& stored) -> std::optional<bool> { return text == stored; },
                                [](const auto&) -> std::optional<bool> { return std::nullopt; }});
     if (same) return *same;
   }
@@ -75,8 +90,6 @@ bool HasControlCharacter(const QString& text) {
 /// no name, or a control character in the name or the ItemID. It is given the item as the line leaves it.
 class ItemCheck {
  public:
-  using ValueAt = std::function<Value(int field)>;
-
   ItemCheck(const Recordset& items, bool namesAreItemIDs)
       : connection(items.ActiveConnection()),
         fields(items.Fields()),
@@ -85,14 +98,15 @@ class ItemCheck {
         channel(items.FieldIndex("DeviceID")),
         structure(items.FieldIndex("StructID")) {}
 
-  void operator()(const ValueAt& valueAt) {
+  /// valueAt(field) gives the value of a field.
+  void operator()(const auto& valueAt) {
     if (valueAt(name).ToText().isEmpty()) Refuse(Text::ImportFieldEmpty, name);
     for (const int text : texts) {
       if (HasControlCharacter(valueAt(text).ToText())) Refuse(Text::ImportControlCharacter, text);
     }
-    RequireRow("TpdbDevices", channels, Text::ImportNoSuchChannel, channel, valueAt);
-    if (fields[structure].Accept(valueAt(structure)).ToInt() != 0)
-      RequireRow("TpdbStructDefs", structures, Text::ImportNoSuchStructure, structure, valueAt);
+    RequireRow("TpdbDevices", channels, Text::ImportNoSuchChannel, channel, valueAt(channel));
+    if (const Value id = fields[structure].Accept(valueAt(structure)); id.ToInt() != 0)
+      RequireRow("TpdbStructDefs", structures, Text::ImportNoSuchStructure, structure, id);
   }
 
  private:
@@ -103,8 +117,8 @@ class ItemCheck {
   }
 
   void RequireRow(const QString& table, std::unordered_set<int>& known, Text missing, int field,
-                  const ValueAt& valueAt) {
-    const Value id = fields[field].Accept(valueAt(field));
+                  const Value& value) {
+    const Value id = fields[field].Accept(value);
     if (known.contains(id.ToInt())) return;
     if (id.IsNull() || !connection.QueryRow("SELECT 1 FROM " + table + " WHERE ID = ?", {id}))
       Refuse(missing, field, id);
@@ -121,135 +135,208 @@ class ItemCheck {
   std::unordered_set<int> structures;
 };
 
+/// What a line does to the item that it updates.
+struct LineUpdate {
+  /// The fields whose text does not stand for the item's value, with the line's values, by field. With any,
+  /// the item is written, which renames its index text even where no value differs from the file's.
+  std::vector<std::pair<int, Value>> fields;
+  /// The line names another index text than the item's: the item takes a copy of it.
+  bool takesOtherText = false;
+
+  /// The value of a field after the line, given its value before.
+  Value After(int field, const auto& before) const {
+    const auto change = std::ranges::find(fields, field, &std::pair<int, Value>::first);
+    return change != fields.end() ? change->second : before(field);
+  }
+};
+
 /// Writes the fields of lines through `rsOPCItems`, so that branch nodes and index texts follow. An index
 /// text has one owner: an item that is given another TextID gets a copy of that text.
 class ItemWriter : Pinned {
  public:
-  ItemWriter(EditorState& state, const std::optional<BookmarkList>& updatableItems)
+  ItemWriter(EditorState& state, const ImportMode& mode, const QString& path)
       : texts(state.CItemTexts),
         items(OpenRecordset(state.ADOOPC.rsOPCItems)),
+        path(path),
+        insertsOthers(mode.insertsOthers),
         check(items, state.switchview == AliasOff),
         textId(FindField(items.Fields(), "TextID")),
-        channel(items.FieldIndex("DeviceID")),
-        name(items.FieldIndex("Name")) {
-    if (updatableItems) updatable.emplace(updatableItems->begin(), updatableItems->end());
+        namesAreItemIDs(state.switchview == AliasOff),
+        nameField(items.FieldIndex("Name")),
+        itemIdField(items.FieldIndex("ItemAccess")) {
+    if (mode.updatable) updatable.emplace(mode.updatable->begin(), mode.updatable->end());
     const TableInfo& table = *items.ActiveConnection().Table(items.GetSource().table);
-    followed.resize(table.fields.size());
-    for (size_t field = 0; field < followed.size(); ++field)
-      followed[field] = ItemEventsFollow(state, table.fields[field].name);
+    inUniqueKey.resize(table.fields.size());
     for (const IndexInfo& index : table.indexes) {
       if (!index.unique) continue;
-      for (const int field : index.fields) followed[field] = true;
+      for (const int field : index.fields) inUniqueKey[field] = true;
     }
   }
   ~ItemWriter() { CloseRecordset(items); }
 
   /// False if the line names no item that may be updated.
-  bool UpdateCSVRecord(const QStringList& row) {
-    const std::optional<Bookmark> id = UpdatableId(row);
-    if (!id || !items.MoveTo(*id)) return false;
-
-    const int ownText = TextIdOf(items).ToInt();
-    for (int i = 1; i < row.size(); ++i) {
-      const FieldInfo& field = items.Fields()[i];
-      if (!StandsFor(row[i], field, items.ValueAt(i))) items.SetAt(i, CSVTextToFieldValue(field, row[i]));
-    }
-    check([&](int field) { return items.ValueAt(field); });
-    if (const Value given = TextIdOf(items); given.ToInt() != ownText) TakeCopyOfText(given);
-    items.Update();
-    return true;
-  }
-
-  void InsertCSVRecord(const QStringList& row) {
-    check([&](int field) { return CSVTextToFieldValue(items.Fields()[field], row[field]); });
-    FieldValues values;
-    for (int i = 1; i < row.size(); ++i) {
-      const FieldInfo& field = items.Fields()[i];
-      if (field.type != FieldType::Other) values.push_back({field.name, CSVTextToFieldValue(field, row[i])});
-    }
-    items.AddNew(values);
-    if (const Value given = TextIdOf(items); given.ToInt() != 0) TakeCopyOfText(given);
-    items.Update();
-  }
-
-  /// Updates the items of all lines, given in the order of the updates, with a few statements. Answers
-  /// false if that cannot give what the lines would give one by one: if a line is refused, makes a new item,
-  /// or changes a field that the record events follow or that is part of a unique key.
-  bool UpdateAtOnce(size_t count, const std::function<QStringList(size_t)>& rowAt, bool insertsOthers) {
-    Changes changes;
-    std::vector<std::pair<TextOwner, Value>> renamed;
-    for (size_t i = 0; i < count; ++i) {
-      const QStringList row = rowAt(i);
+  bool UpdateCSVRecord(const CSVLine& line) {
+    return AtLineOf(path, line, [&] {
+      const CSVFields& row = Split(line);
       const std::optional<Bookmark> id = UpdatableId(row);
-      const std::optional<Row> stored = id ? items.ReadRow(*id) : std::nullopt;
-      if (!stored && insertsOthers) return false;
-      if (!stored) continue;
+      if (!id || !items.MoveTo(*id)) return false;
 
-      std::map<int, Value>* earlier = changes.Find(*id);
-      std::map<int, Value> changed;
-      if (!UpdateInMemory(row, *stored, earlier ? *earlier : changed, renamed)) return false;
-      if (!changed.empty()) changes.Add(*id, std::move(changed));
+      const LineUpdate& update = Describe(row, [&](int field) { return items.ValueAt(field); });
+      for (const auto& [field, value] : update.fields) items.SetAt(field, value);
+      if (update.takesOtherText) TakeCopyOfText(TextIdOf(items));
+      items.Update();
+      return true;
+    });
+  }
+
+  void InsertCSVRecord(const CSVLine& line) {
+    AtLineOf(path, line, [&] {
+      const CSVFields& row = Split(line);
+      check([&](int field) { return CSVTextToFieldValue(items.Fields()[field], row[field]); });
+      FieldValues values;
+      for (int i = 1; i < row.size(); ++i) {
+        const FieldInfo& field = items.Fields()[i];
+        if (field.type != FieldType::Other)
+          values.push_back({field.name, CSVTextToFieldValue(field, row[i])});
+      }
+      items.AddNew(values);
+      if (const Value given = TextIdOf(items); given.ToInt() != 0) TakeCopyOfText(given);
+      items.Update();
+    });
+  }
+
+  /// Updates the items of all lines with a few statements, as UpdateCSVRecord would from the last line to
+  /// the first. Answers false if that cannot give what the lines give one by one: if a line makes a new item
+  /// or gives an item another index text, or changes a field that is part of a unique key.
+  bool UpdateAtOnce(const std::vector<CSVLine>& lines) {
+    std::vector<Planned> planned;
+    planned.reserve(lines.size());
+    for (size_t i = lines.size(); i-- > 0;) {
+      const std::optional<Bookmark> id =
+          AtLineOf(path, lines[i], [&] { return UpdatableId(Split(lines[i])); });
+      if (id) {
+        planned.push_back({*id, i});
+      } else if (insertsOthers) {
+        return false;
+      }
     }
-    if (!items.UpdateRows(changes.rows)) return false;
-    texts.RenameTexts(renamed);
+    // An item's next line is written by a later statement, and read as the one before left it, so that a
+    // trigger sees each write.
+    for (auto begin = planned.begin(); begin != planned.end();) {
+      std::unordered_set<Bookmark> inRound;
+      const auto end = std::ranges::find_if(
+          begin, planned.end(), [&](const Planned& line) { return !inRound.insert(line.id).second; });
+      // By item, and each item's lines in the order of writing.
+      std::vector<Planned> round(begin, end);
+      std::ranges::stable_sort(round, {}, &Planned::id);
+      std::vector<ItemWrite> writes;
+      if (!DescribeAll(lines, round, writes) || !Write(writes)) return false;
+      begin = end;
+    }
     return true;
   }
 
  private:
-  std::optional<Bookmark> UpdatableId(const QStringList& row) const {
+  /// A line that updates an item.
+  struct Planned {
+    Bookmark id;
+    size_t line;
+  };
+  /// The write of an item by its lines, with the first of them in the order of writing: the fields whose
+  /// values change, or none for a write that changes no value.
+  struct ItemWrite {
+    size_t line;
+    RowValues row;
+  };
+
+  /// Valid until the next line is split.
+  const CSVFields& Split(const CSVLine& line) {
+    fields.Split(line.text);
+    if (namesAreItemIDs) fields.Copy(itemIdField, nameField);
+    return fields;
+  }
+
+  std::optional<Bookmark> UpdatableId(const CSVFields& row) const {
     const std::optional<Bookmark> id = ItemIdOf(row[0]);
     return id && (!updatable || updatable->contains(*id)) ? id : std::nullopt;
   }
 
-  /// The fields that the lines so far have changed, by item.
-  struct Changes {
-    std::map<int, Value>* Find(Bookmark id) {
-      const auto place = places.find(id);
-      return place != places.end() ? &rows[place->second].fields : nullptr;
-    }
-    void Add(Bookmark id, std::map<int, Value> fields) {
-      places.emplace(id, rows.size());
-      rows.push_back({id, std::move(fields)});
-    }
-
-    std::vector<RowValues> rows;
-    std::unordered_map<Bookmark, size_t> places;
-  };
-
-  /// What UpdateCSVRecord does to an item that holds `stored` with `changed`, which takes what the line
-  /// changes.
-  bool UpdateInMemory(const QStringList& row, const Row& stored, std::map<int, Value>& changed,
-                      std::vector<std::pair<TextOwner, Value>>& renamed) {
-    const auto current = [&](int field) -> const Value& {
-      const auto change = changed.find(field);
-      return change != changed.end() ? change->second : stored[field];
-    };
-    std::map<int, Value> pending;
-    const auto valueAt = [&](int field) {
-      const auto change = pending.find(field);
-      return change != pending.end() ? change->second : current(field);
-    };
-    const auto textIdNow = [&] { return textId ? valueAt(*textId) : Value(); };
-
-    const int ownText = textIdNow().ToInt();
+  /// What the line does to an item whose fields `before` gives: each field whose text does not stand for
+  /// its value takes the line's, and the item as the line leaves it must pass the check.
+  const LineUpdate& Describe(const CSVFields& row, const auto& before) {
+    update.fields.clear();
     for (int i = 1; i < row.size(); ++i) {
       const FieldInfo& field = items.Fields()[i];
-      if (!StandsFor(row[i], field, current(i)))
-        pending[i] = field.Accept(CSVTextToFieldValue(field, row[i]));
+      if (!StandsFor(row[i], field, before(i)))
+        update.fields.emplace_back(i, field.Accept(CSVTextToFieldValue(field, row[i])));
     }
-    check(valueAt);
-    if (textIdNow().ToInt() != ownText) return false;
-    if (pending.empty()) return true;
+    const auto after = [&](int field) { return update.After(field, before); };
+    check(after);
+    update.takesOtherText = textId && after(*textId).ToInt() != before(*textId).ToInt();
+    return update;
+  }
 
-    // The write of a pending change renames the index text, even if no value differs from the file's.
-    renamed.emplace_back(TextOwner{.parentId = valueAt(channel).ToInt(), .name = valueAt(name).ToText()},
-                         textIdNow());
-    for (const auto& [field, value] : pending) {
-      if (value == current(field)) continue;
-      if (followed[field]) return false;
-      changed[field] = value;
+  /// Reads the items of the planned lines in one ordered pass, and describes each line against its item as
+  /// the lines before it leave it. False if a line cannot be written at once.
+  bool DescribeAll(const std::vector<CSVLine>& lines, const std::vector<Planned>& planned,
+                   std::vector<ItemWrite>& writes) {
+    BookmarkList ids;
+    for (const Planned& line : planned) {
+      if (ids.empty() || ids.back() != line.id) ids.push_back(line.id);
     }
-    return true;
+    const std::vector<FieldInfo>& itemFields = items.Fields();
+    std::vector<std::pair<int, Value>> itemChanges;
+    auto next = planned.begin();
+    bool atOnce = true;
+    items.ActiveConnection().Query(
+        "SELECT * FROM " + QuotedName(items.GetSource().table) +
+            " WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid",
+        {IdList(ids)}, [&](const Row& stored) {
+          const Bookmark id = stored[0].ToInt();
+          // An item that is gone has its lines passed over, or made new items.
+          for (; next != planned.end() && next->id < id; ++next) atOnce = atOnce && !insertsOthers;
+          if (!atOnce || next == planned.end() || next->id != id) return;
+
+          itemChanges.clear();
+          const auto now = [&](int field) {
+            const auto change = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
+            if (change != itemChanges.end()) return change->second;
+            const Value& value = stored[field];
+            return itemFields[field].type == FieldType::Boolean && value.IsInteger() ? Value(value.ToBool())
+                                                                                     : value;
+          };
+          const size_t first = next->line;
+          bool written = false;
+          for (; atOnce && next != planned.end() && next->id == id; ++next) {
+            const CSVLine& line = lines[next->line];
+            const LineUpdate& described =
+                AtLineOf(path, line, [&]() -> const LineUpdate& { return Describe(Split(line), now); });
+            atOnce = !described.takesOtherText;
+            written = written || !described.fields.empty();
+            for (const auto& [field, value] : described.fields) {
+              if (value == now(field)) continue;
+              atOnce = atOnce && !inUniqueKey[field];
+              const auto earlier = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
+              if (earlier != itemChanges.end()) {
+                earlier->second = value;
+              } else {
+                itemChanges.emplace_back(field, value);
+              }
+            }
+          }
+          if (written) writes.push_back({first, {id, {itemChanges.begin(), itemChanges.end()}}});
+        });
+    return atOnce && (next == planned.end() || !insertsOthers);
+  }
+
+  /// Writes the items in the order in which they would be written one by one, in a statement for each set of
+  /// fields that they change. The item events follow, as they follow the write of one item.
+  bool Write(std::vector<ItemWrite>& writes) {
+    std::ranges::stable_sort(writes, std::greater{}, &ItemWrite::line);
+    std::vector<RowValues> rows;
+    rows.reserve(writes.size());
+    for (ItemWrite& write : writes) rows.push_back(std::move(write.row));
+    return items.UpdateRows(rows);
   }
 
   void TakeCopyOfText(const Value& textId) {
@@ -258,12 +345,18 @@ class ItemWriter : Pinned {
 
   CIndexTexts& texts;
   Recordset& items;
+  const QString& path;
+  bool insertsOthers;
   ItemCheck check;
   std::optional<int> textId;
-  int channel;
-  int name;
-  std::vector<bool> followed;  ///< by field: whether a change must take the write of one item
+  bool namesAreItemIDs;
+  int nameField;
+  int itemIdField;
+  std::vector<bool>
+      inUniqueKey;  ///< by field: a change must take the write of one item, which tells a key taken
   std::optional<std::unordered_set<Bookmark>> updatable;
+  CSVFields fields;
+  LineUpdate update;
 };
 
 }  // namespace
@@ -283,32 +376,18 @@ void ReadCSVFile(EditorState& state, const QString& path, const ImportMode& mode
   for (size_t i = lines.size(); i > 0; --i) steps.emplace_back(Pass::Update, i - 1);
   for (size_t i = 0; mode.insertsOthers && i < lines.size(); ++i) steps.emplace_back(Pass::Insert, i);
 
-  ItemWriter writer(state, mode.updatable);
-  const int name = state.ADOOPC.rsOPCItems.FieldIndex("Name");
-  const int itemId = state.ADOOPC.rsOPCItems.FieldIndex("ItemAccess");
-  const auto fieldsOf = [&](const CSVLine& line) {
-    QStringList row = *SplitCSVLine(line.text);
-    if (state.switchview == AliasOff) row[name] = row[itemId];
-    return row;
-  };
-
-  const auto updateAll = [&] {
-    return writer.UpdateAtOnce(
-        lines.size(), [&](size_t i) { return fieldsOf(lines[lines.size() - 1 - i]); }, mode.insertsOthers);
-  };
+  ItemWriter writer(state, mode, path);
   std::vector<bool> updated(lines.size());
-  WriteRun(connection, steps, updateAll, [&](const auto& step) {
-    const auto [pass, i] = step;
-    try {
-      if (pass == Pass::Update) {
-        updated[i] = writer.UpdateCSVRecord(fieldsOf(lines[i]));
-      } else if (!updated[i]) {
-        writer.InsertCSVRecord(fieldsOf(lines[i]));
-      }
-    } catch (const Error& error) {
-      throw Error(error.Code(), AtLine(path, lines[i], DescribeFailure(error)));
-    }
-  });
+  WriteRun(
+      connection, steps, [&] { return writer.UpdateAtOnce(lines); },
+      [&](const auto& step) {
+        const auto [pass, i] = step;
+        if (pass == Pass::Update) {
+          updated[i] = writer.UpdateCSVRecord(lines[i]);
+        } else if (!updated[i]) {
+          writer.InsertCSVRecord(lines[i]);
+        }
+      });
 }
 
 }  // namespace quorvix

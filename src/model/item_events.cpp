@@ -9,11 +9,6 @@
 
 namespace quorvix {
 
-bool ItemEventsFollow(const EditorState& state, const QString& field) {
-  return SameText(field, "DeviceID") || SameText(field, "TextID") ||
-         state.NameFields().contains(field, Qt::CaseInsensitive);
-}
-
 ItemEvents::ItemEvents(EditorState& state) : state(state) {
   for (Recordset* items : {&state.ADOOPC.rsOPCItems, &state.ADOOPC.rstabOPCItems}) {
     items->WillChangeRecord.Listen(std::bind_front(&ItemEvents::ItemWillChange, this));

@@ -6,10 +6,6 @@ namespace quorvix {
 
 struct EditorState;
 
-/// Whether the events below have work when this field of an item is written. Fields for which they have none
-/// may be written to many items in one statement.
-bool ItemEventsFollow(const EditorState& state, const QString& field);
-
 /// Follows the writes of `rsOPCItems` and `rstabOPCItems`, of one row and of many alike. Every write of an
 /// item's row renames its index text within the write, whether its name changed or not. The branch nodes of
 /// its channel follow once the write is committed, and so never show what was rolled back.

@@ -1,5 +1,7 @@
 #include "exchange/csv_format.h"
+#include "exchange/csv_import.h"
 #include "platform/core/files.h"
+#include "support/bulk_comparison.h"
 #include "support/csv_answers.h"
 #include "support/editor_test.h"
 #include "support/tree_snapshot.h"
@@ -26,6 +28,117 @@ TEST(CSVFormat, SplitsATextIntoNumberedRecords) {
       records << QString::number(line.number) + ':' +
                      SplitCSVLine(line.text).value_or(QStringList("open")).join('|');
     EXPECT_EQ(records, expected) << text;
+  }
+}
+
+// An import that only updates is written at once where that gives what its lines give one by one. Two last
+// lines that change the comments of two more items make a statement that writes two rows, if it is written at
+// once.
+TEST(CSVImport, UpdatesWrittenAtOnceAreThoseWrittenOneByOne) {
+  enum Field {
+    Name = 2,
+    StructID = 6,
+    MaxVal = 8,
+    FieldSize = 12,
+    Enabled = 14,
+    Comment = 15,
+    DefaultVal = 16
+  };
+  struct Line {
+    QString item;
+    std::map<Field, QString> fields;
+  };
+  const QString logs =
+      "CREATE TABLE Log (ID, Comment); CREATE TRIGGER Logged AFTER UPDATE ON TpdbItems BEGIN "
+      "INSERT INTO Log VALUES (NEW.ID, NEW.Comment); END;";
+  const QString counts =
+      "CREATE TRIGGER Counted AFTER UPDATE OF Comment ON TpdbItems BEGIN "
+      "UPDATE TpdbItems SET MinVal = coalesce(MinVal, 0) + 1 WHERE ID = NEW.ID; END;";
+  const struct {
+    const char* what;
+    QString state;
+    std::vector<Line> lines;
+    bool atOnce;
+  } cases[] = {
+      {"values of every kind",
+       "UPDATE TpdbItems SET Comment = 'new', DefaultVal = 'x', MaxVal = 2.5 WHERE Name = 'b'",
+       {{"a", {{Comment, "\"Kühler; Maß\""}}},
+        {"b", {{Comment, "NEW"}, {DefaultVal, ""}, {MaxVal, "2.5"}}},
+        {"Tank.c", {{Enabled, "0"}, {MaxVal, "12"}, {FieldSize, "12"}}}},
+       true},
+      {"two lines for one item",
+       "",
+       {{"a", {{Comment, "first"}}}, {"a", {{Comment, "second"}, {MaxVal, "3"}}}, {"b", {{Comment, "b"}}}},
+       true},
+      {"shared and missing index texts",
+       "UPDATE TpdbItems SET TextID = (SELECT TextID FROM TpdbItems WHERE Name = 'a') WHERE Name = 'b';"
+       "UPDATE TpdbItems SET TextID = 999 WHERE Name = 'Tank.c'",
+       {{"Tank.c", {{Comment, "c"}}}, {"b", {{Comment, "b"}}}, {"a", {{Comment, "a"}}}},
+       true},
+      {"triggers that log and change data",
+       logs + counts,
+       {{"a", {{Comment, "a"}}}, {"b", {{MaxVal, "5"}}}, {"Tank.c", {{Comment, "c"}}}},
+       true},
+      {"two lines for one item and a trigger that changes it",
+       counts,
+       {{"a", {{Comment, "y"}, {MaxVal, "1"}}}, {"a", {{Comment, "y"}}}, {"b", {{Comment, "b"}}}},
+       true},
+      {"a fraction", "", {{"a", {{MaxVal, "7.5"}}}, {"b", {{Comment, "b"}}}}, false},
+      {"a number past 2^53", "", {{"a", {{MaxVal, "9007199254740993"}}}, {"b", {{Comment, "b"}}}}, false},
+      {"a new name", "", {{"a", {{Name, "a2"}}}, {"b", {{Comment, "b"}}}}, false},
+      {"a refused line",
+       "",
+       {{"b", {{StructID, "77"}}}, {"a", {{Comment, "a"}}}, {"Tank.c", {{Comment, "c"}}}},
+       false},
+  };
+  const StatementWatch watch;
+  for (const auto& [what, state, lines, atOnce] : cases) {
+    SCOPED_TRACE(what);
+    std::array<FileContents, 2> contents;
+    std::array<QStringList, 2> written;
+    for (const bool oneByOne : {false, true}) {
+      TestProject file;
+      const int plant = file.AddChannel("Plant");
+      const int first = file.AddItems(plant, {"a", "b", "Tank.c", "d", "e"});
+      for (int item = first; item < first + 5; ++item) file.AddIndexText(item, "de", "en");
+      file.Execute("UPDATE TidxTexts SET Name = 'stale'");
+      file.db.ExecuteScript(state);
+      if (oneByOne) {
+        ForceOneByOne(file);
+      } else {
+        LogManyRows(file, {"UPDATE"});
+      }
+
+      QStringList text;
+      std::vector<Line> all = lines;
+      all.insert(all.end(), {{"d", {{Comment, "d"}}}, {"e", {{Comment, "e"}}}});
+      for (const auto& [item, fields] : all) {
+        const Row stored = *file.db.QueryRow("SELECT ID, Name, TextID FROM TpdbItems WHERE Name = ?", {item});
+        QStringList parts =
+            QString("%1;%2;%3;%3;;0;0;3;;;0;0;0;0;-1;;;0;0;%4")
+                .arg(stored[0].ToText(), QString::number(plant), stored[1].ToText(), stored[2].ToText())
+                .split(';');
+        for (const auto& [field, value] : fields) parts[field] = value;
+        text << parts.join(';');
+      }
+      const QString path = file.Folder() + "/items.csv";
+      ReplaceFile(path, (text.join("\r\n") + "\r\n").toLatin1());
+
+      FilledTree editor(file.Path());
+      QString failure;
+      try {
+        ReadCSVFile(editor, path, {}, [](const QStringList&) {});
+      } catch (const Error& error) {
+        failure = error.Description().section(", ", 1);  // without the path of the file, which differs
+      }
+      EXPECT_EQ(WroteManyRows(file), atOnce && !oneByOne);
+      EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
+      written[oneByOne] << failure << TreeSnapshot(editor.tree, RootKey);
+      contents[oneByOne] = ContentsOf(file.db);
+    }
+    // Items that change the same fields are written together.
+    EXPECT_TRUE(SameContents(contents[0], contents[1], {"Log"}));
+    EXPECT_EQ(written[0], written[1]);
   }
 }
 

@@ -57,7 +57,8 @@ const FileState FileStates[] = {
      nullptr,
      {"A." + QString(253, 'x'), "A." + QString(253, 'y'), "A.B." + QString(251, 'z'), QString(255, 'b'),
       "c"}},
-    {"Nulls", "CPRDWI",
+    // Here the import's lines change other fields of each item, so that no statement writes two.
+    {"Nulls", "CPRDW",
      [](StateFile& file) {
        file.Execute(
            "UPDATE TpdbItems SET Comment = NULL, MaxVal = NULL, MinVal = NULL, AccessPath = NULL, DefaultVal "
@@ -306,7 +307,9 @@ const Command Commands[] = {
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList& told) {
          ReadCSVFile(state, path, {}, [&](const QStringList& messages) { told << messages; });
        });
-     }},
+     },
+     // Imported at once, the items that change the same fields go together.
+     {"Written"}},
 };
 
 void PrintTo(const Command& command, std::ostream* out) {
@@ -316,8 +319,6 @@ void PrintTo(const FileState& state, std::ostream* out) {
   *out << state.name;
 }
 
-// Where the writes at once still differ, these cases fail:
-// - Import_LoggingTrigger, Import_ChangingTrigger: two lines for one item become one write.
 TEST_P(BulkWrites, GiveWhatOneByOneGives) {
   const auto& [command, state] = GetParam();
   StateFile chosen(state);

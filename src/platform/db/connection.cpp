@@ -273,6 +273,14 @@ Value Connection::QueryValue(const QString& sql, const Parameters& parameters) {
   return row ? row->front() : Value();
 }
 
+bool Connection::HasTrigger(const QString& table, const QString& write) {
+  return QueryRow(
+             "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE AND "
+             "sql LIKE ?",
+             {table, '%' + write + '%'})
+      .has_value();
+}
+
 std::vector<qint64> Connection::QueryKeys(const QString& sql, const Parameters& parameters) {
   Statement statement(*this, sql, parameters);
   std::vector<qint64> keys;
