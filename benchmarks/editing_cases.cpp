@@ -51,10 +51,18 @@ class CopyToRows : public FloorCase {
     Timed([] { Press(Qt::Key_Return); });
   }
 
+  /// A write of an item's row names its index text after it, so the texts are held against the names.
   void Floor(PlainFile& file) override {
+    const std::string chosen = JsonList(LargeBranchIds());
     file.Write([&] {
-      PlainStatement(file, "UPDATE TpdbItems SET Comment = ? WHERE ID IN " + Chosen)
-          .Run("Spare", JsonList(LargeBranchIds()));
+      PlainStatement(file, "UPDATE TpdbItems SET Comment = ? WHERE ID IN " + Chosen).Run("Spare", chosen);
+      PlainStatement(file,
+                     "UPDATE TidxTexts SET Name = 'Plant.' || item.Name FROM TpdbItems item "
+                     "WHERE item.ID IN " +
+                         Chosen +
+                         " AND TidxTexts.ID = item.TextID AND TidxTexts.Name IS NOT 'Plant.' || item.Name "
+                         "COLLATE BINARY")
+          .Run(chosen);
     });
   }
 

@@ -4,6 +4,7 @@
 #include "model/node_key.h"
 #include "model/record_operations.h"
 #include "model/recordset_services.h"
+#include "platform/db/json_rows.h"
 #include "platform/db/transaction.h"
 #include "services/texts.h"
 
@@ -79,34 +80,31 @@ class WriteBack {
   bool AddAll(const BrowsedItems& items) {
     std::vector<Row> values;
     values.reserve(items.size());
-    for (const BrowsedItem& item : items) {
-      values.push_back({channelId, NameOf(item), item.ItemID, item.Parameters.AccessPath,
-                        StoredDataType(item.Parameters.DataType), item.Parameters.AccessRights,
-                        item.Parameters.FieldSize});
-    }
-    const std::optional<BookmarkList> added = rows.AddRows(AddedFields, values);
+    for (const BrowsedItem& item : items) values.push_back(ValuesOf(item));
+    const std::optional<BookmarkList> added = rows.AddRows(FieldNames(), values);
     if (!added) return false;
     state.ADOOPC.OPCVars.Execute(
-        "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, ID FROM TpdbItems WHERE ID BETWEEN ? AND ? "
-        "ORDER BY ID",
-        {DefaultGroup, added->front(), added->back()});
+        "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, value FROM json_each(?) ORDER BY key",
+        {DefaultGroup, IdList(*added)});
     return true;
   }
 
-  /// The differing items in one statement, if each is found under its name just as it is written.
+  /// The differing items in one statement, if each is found under its name just as it is written. The key
+  /// stands first, and then all fields but the channel, which an item keeps.
   bool UpdateAll(const BrowsedItems& items) {
     std::vector<Row> values;
     values.reserve(items.size());
     for (const BrowsedItem& item : items) {
-      values.push_back({NameOf(item), channelId, NameOf(item), item.ItemID, item.Parameters.AccessPath,
-                        StoredDataType(item.Parameters.DataType), item.Parameters.AccessRights,
-                        item.Parameters.FieldSize});
+      Row row = ValuesOf(item);
+      row.erase(row.begin());
+      row.insert(row.begin(), {NameOf(item), channelId});
+      values.push_back(std::move(row));
     }
-    return rows.UpdateRowsByKey("UniqueName", UpdatedFields, values);
+    return rows.UpdateRowsByKey("UniqueName", FieldNames().sliced(1), values);
   }
 
   void Add(const BrowsedItem& item) {
-    rows.AddNew(ValuesOf(item));
+    rows.AddNew(FieldValuesOf(item));
     ConnectToDefaultGroup(rows);
   }
 
@@ -118,7 +116,7 @@ class WriteBack {
     if (!Seek(NameOf(item))) {
       throw Error(ErrorCode::RowDeleted, FilledText(Text::ObjectDeleted, {NameOf(item)}));
     }
-    rows.Update(ValuesOf(item));
+    rows.Update(FieldValuesOf(item));
   }
 
   /// Its server can no longer be changed in its dialog.
@@ -143,21 +141,29 @@ class WriteBack {
     return state.switchview == AliasOn ? item.Name : item.ItemID;
   }
 
-  FieldValues ValuesOf(const BrowsedItem& item) const {
-    return {{QStringLiteral("DeviceID"), channelId},
-            {QStringLiteral("Name"), NameOf(item)},
-            {QStringLiteral("ItemAccess"), item.ItemID},
-            {QStringLiteral("AccessPath"), item.Parameters.AccessPath},
-            {QStringLiteral("DataType"), StoredDataType(item.Parameters.DataType)},
-            {QStringLiteral("AccessRights"), item.Parameters.AccessRights},
-            {QStringLiteral("FieldSize"), item.Parameters.FieldSize}};
+  /// What a browsed item writes, in the order of FieldNames: the channel first.
+  Row ValuesOf(const BrowsedItem& item) const {
+    return {channelId,
+            NameOf(item),
+            item.ItemID,
+            item.Parameters.AccessPath,
+            StoredDataType(item.Parameters.DataType),
+            item.Parameters.AccessRights,
+            item.Parameters.FieldSize};
   }
 
-  /// The fields that ValuesOf sets, in its order, and those of them that an update may change.
-  inline static const QStringList UpdatedFields{"Name",     "ItemAccess",   "AccessPath",
-                                                "DataType", "AccessRights", "FieldSize"};
-  inline static const QStringList AddedFields{"DeviceID", "Name",         "ItemAccess", "AccessPath",
-                                              "DataType", "AccessRights", "FieldSize"};
+  static const QStringList& FieldNames() {
+    static const QStringList names{"DeviceID", "Name",         "ItemAccess", "AccessPath",
+                                   "DataType", "AccessRights", "FieldSize"};
+    return names;
+  }
+
+  FieldValues FieldValuesOf(const BrowsedItem& item) const {
+    const Row values = ValuesOf(item);
+    FieldValues fields;
+    for (size_t i = 0; i < values.size(); ++i) fields.push_back({FieldNames()[i], values[i]});
+    return fields;
+  }
 
   EditorState& state;
   OPCItemBrowser& browser;

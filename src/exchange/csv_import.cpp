@@ -98,7 +98,8 @@ class ItemCheck {
  private:
   [[noreturn]] void Refuse(Text text, int field, std::optional<Value> id = {}) const {
     throw Error(ErrorCode::InvalidArgument,
-                id ? FilledText(text, {fields[field].name, *id}) : FilledText(text, {fields[field].name}));
+                id ? FilledText(text, {fields[field].name, *id}) : FilledText(text, {fields[field].name}))
+        .AsRefusal();
   }
 
   void RequireRow(const QString& table, std::unordered_set<int>& known, Text missing, int field,
@@ -189,7 +190,9 @@ class ItemWriter : Pinned {
       if (!UpdateInMemory(row, *stored, earlier ? *earlier : changed, renamed)) return false;
       if (!changed.empty()) changes.Add(*id, std::move(changed));
     }
-    return items.UpdateRows(changes.rows) && texts.RenameTexts(renamed);
+    if (!items.UpdateRows(changes.rows)) return false;
+    texts.RenameTexts(renamed);
+    return true;
   }
 
  private:

@@ -122,7 +122,8 @@ std::optional<FieldValues> ItemGrid::FieldsAtOnce(int column, const Value& value
     if (IsUnbound(column, Text::ItemColumnDataType)) return TypeFields(value.ToInt());
     return std::nullopt;
   }
-  if (ItemEventsFollow(window, field)) return std::nullopt;
+  // A name that is taken gets a number, row by row.
+  if (window.NameFields().contains(field)) return std::nullopt;
   return CopiedFields(field, value);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/json_rows.h"
 #include "platform/db/key_spelling.h"
 #include "platform/db/transaction.h"
+#include "services/texts.h"
 
 namespace quorvix {
 namespace {
@@ -33,7 +34,6 @@ struct RenamedItem {
   int id = 0;
   QString name;  ///< as the name field holds it
   QString newName;
-  int textId = 0;
 };
 
 /// In the order of renaming them: the longest names first where the prefix grows, and the shortest where it
@@ -42,17 +42,14 @@ std::vector<RenamedItem> ItemsToRename(EditorState& state, const QString& branch
                                        const QString& newPrefix) {
   const Source source = ItemsBelowNode(state, branchKey);
   Connection& connection = state.ADOOPC.OPCVars;
-  const bool hasTexts = FindField(connection.Table(source.table)->fields, "TextID").has_value();
   std::vector<RenamedItem> items;
-  connection.Query("SELECT ID, " + state.FieldNameFromSwitchView() + (hasTexts ? ", TextID" : ", 0") +
-                       " FROM " + source.table + " WHERE " + source.where,
-                   source.parameters, [&](const Row& item) {
-                     const QString name = item[1].ToText();
-                     items.push_back({.id = item[0].ToInt(),
-                                      .name = name,
-                                      .newName = newPrefix + name.sliced(oldPrefix.size()),
-                                      .textId = item[2].ToInt()});
-                   });
+  connection.Query(
+      "SELECT ID, " + state.FieldNameFromSwitchView() + " FROM " + source.table + " WHERE " + source.where,
+      source.parameters, [&](const Row& item) {
+        const QString name = item[1].ToText();
+        items.push_back(
+            {.id = item[0].ToInt(), .name = name, .newName = newPrefix + name.sliced(oldPrefix.size())});
+      });
   const int direction = newPrefix.size() > oldPrefix.size() ? -1 : 1;
   std::ranges::sort(
       items, {}, [=](const RenamedItem& item) { return std::pair(direction * item.name.size(), item.id); });
@@ -109,44 +106,43 @@ bool OtherSpellingTaken(Connection& connection, const QStringList& nameFields, i
   return false;
 }
 
-/// Renames the items in one statement and their index texts in another, where that gives what renaming them
-/// one after the other gives: where no new name is refused or taken, so that none gets a number. In the order
-/// of renaming, an item would meet a taken name only where the names after the write meet, so these tell.
+/// Renames the items in one statement, where that gives what renaming them one after the other gives: where
+/// no new name is refused or taken, so that none gets a number. In the order of renaming, an item would meet
+/// a taken name only where the names after the write meet, so these tell.
 bool RenameAtOnce(EditorState& state, int channelId, const QString& newPrefix,
                   const std::vector<RenamedItem>& items) {
   if (items.empty()) return true;
   Connection& connection = state.ADOOPC.OPCVars;
-  const std::shared_ptr<const TableInfo> table = connection.Table("TpdbItems");
+  Recordset& rows = OpenRecordset(state.ADOOPC.rsOPCItems);
   const QStringList nameFields = state.NameFields();
 
+  RowsChange renamed{RecordChange::Update, {}, {}};
   std::vector<Row> names;
-  std::vector<std::pair<TextOwner, Value>> texts;
-  std::vector<ItemEvents::CountedName> counts;
   QStringList assignments;
   QStringList changes;
   for (const QString& field : nameFields) {
-    const std::optional<int> found = FindField(table->fields, field);
-    if (!found) return false;
-    for (const RenamedItem& item : items) table->fields[*found].Accept(item.newName);  // fails if refused
+    if (!rows.HasField(field)) return false;
+    renamed.fields.push_back(rows.FieldIndex(field));
+    for (const RenamedItem& item : items) rows.Field(field).Accept(item.newName);  // fails if refused
     assignments << QuotedName(field) + " = renamed.value ->> 1";
     changes << QuotedName(field) + " IS NOT renamed.value ->> 1 COLLATE BINARY";
   }
   for (const RenamedItem& item : items) {
     names.push_back({item.id, item.newName});
-    texts.emplace_back(TextOwner{.parentId = channelId, .name = item.newName}, item.textId);
-    if (item.newName != item.name) counts.insert(counts.end(), {{item.name, -1}, {item.newName, 1}});
+    renamed.rows.push_back(item.id);
   }
+  const std::optional<QString> json = JsonRows(names);
+  if (!json) return false;
 
-  const std::optional<QString> renamed = JsonRows(names);
-  if (!renamed) return false;
-  // SQLite itself refuses a name that another item holds, but for the case of ASCII letters.
-  connection.Execute("UPDATE TpdbItems SET " + assignments.join(", ") +
-                         " FROM json_each(?) renamed WHERE TpdbItems.ID = renamed.value ->> 0 AND (" +
-                         changes.join(" OR ") + ')',
-                     {*renamed});
-  if (OtherSpellingTaken(connection, nameFields, channelId, newPrefix, items)) return false;
-  if (!state.CItemTexts.RenameTexts(texts)) return false;
-  state.itemEvents.CountAfterCommit(channelId, std::move(counts));
+  rows.WriteRows(renamed, [&] {
+    connection.Execute("UPDATE TpdbItems SET " + assignments.join(", ") +
+                           " FROM json_each(?) renamed WHERE TpdbItems.ID = renamed.value ->> 0 AND (" +
+                           changes.join(" OR ") + ')',
+                       {*json});
+    // SQLite itself refuses a name that another item holds, but for the case of ASCII letters.
+    if (OtherSpellingTaken(connection, nameFields, channelId, newPrefix, items))
+      throw Error(ErrorCode::DuplicateKey, GetResourceText(Text::NameInUse)).AsRefusal();
+  });
   return true;
 }
 

@@ -141,13 +141,16 @@ std::optional<std::vector<int>> CIndexTexts::CopyItemTexts(const std::vector<Tex
 }
 
 void CIndexTexts::RenameText(const TextOwner& owner, const Value& TextID) {
-  if (TextID.ToInt() <= 0) return;
-  connection.Execute(
-      QStringLiteral("UPDATE TidxTexts SET Name = ?1 WHERE ID = ?2 AND Name IS NOT ?1 COLLATE BINARY"),
-      {FullName(owner), TextID.ToInt()});
+  if (TextID.ToInt() > 0) RenameText(TextID.ToInt(), FullName(owner));
 }
 
-bool CIndexTexts::RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners) {
+void CIndexTexts::RenameText(int TextID, const QString& name) {
+  connection.Execute(
+      QStringLiteral("UPDATE TidxTexts SET Name = ?1 WHERE ID = ?2 AND Name IS NOT ?1 COLLATE BINARY"),
+      {name, TextID});
+}
+
+void CIndexTexts::RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners) {
   std::map<std::pair<TextOwner::Kind, int>, QString> prefixes;  // mostly of a single channel
   std::map<int, QString> names;
   for (const auto& [owner, TextID] : owners) {
@@ -156,17 +159,19 @@ bool CIndexTexts::RenameTexts(const std::vector<std::pair<TextOwner, Value>>& ow
     if (isNew) prefix->second = NamePrefix(owner.kind, owner.parentId);
     names.insert_or_assign(TextID.ToInt(), prefix->second + owner.name);
   }
-  if (names.empty()) return true;
+  if (names.empty()) return;
   std::vector<Row> rows;
   rows.reserve(names.size());
   for (const auto& [id, name] : names) rows.push_back({id, name});
-  const std::optional<QString> json = JsonRows(rows);
-  if (!json) return false;
-  connection.Execute(QStringLiteral("UPDATE TidxTexts SET Name = text.value ->> 1 FROM json_each(?) AS text "
-                                    "WHERE TidxTexts.ID = text.value ->> 0 AND "
-                                    "TidxTexts.Name IS NOT text.value ->> 1 COLLATE BINARY"),
-                     {*json});
-  return true;
+  if (const std::optional<QString> json = JsonRows(rows)) {
+    connection.Execute(
+        QStringLiteral("UPDATE TidxTexts SET Name = text.value ->> 1 FROM json_each(?) AS text "
+                       "WHERE TidxTexts.ID = text.value ->> 0 AND "
+                       "TidxTexts.Name IS NOT text.value ->> 1 COLLATE BINARY"),
+        {*json});
+    return;
+  }
+  for (const auto& [id, name] : names) RenameText(id, name);  // a name that JSON cannot carry
 }
 
 void CIndexTexts::DeleteItemText(const Value& TextID) {

@@ -37,9 +37,8 @@ class CIndexTexts : Pinned {
   std::optional<std::vector<int>> CopyItemTexts(const std::vector<TextOwner>& owners,
                                                 const std::vector<Value>& TextIDs);
   void RenameText(const TextOwner& owner, const Value& TextID);
-  /// RenameText for many owners, in one statement; of owners that share a text, the last one names it.
-  /// Answers false, having written nothing, if a name cannot pass in such a statement unchanged.
-  bool RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners);
+  /// RenameText for many owners, mostly in one statement; of owners that share a text, the last one names it.
+  void RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners);
   void DeleteItemText(const Value& TextID);
 
   /// The text of the current row of a recordset of items or of members.
@@ -56,6 +55,7 @@ class CIndexTexts : Pinned {
   bool FindText(const Value& TextID);
   FieldValues LanguageValues() const;
   int AddText(const TextOwner& owner, FieldValues texts);
+  void RenameText(int TextID, const QString& name);
   QString FullName(const TextOwner& owner);
   /// What precedes an owner's name in the name of its text: the name of its parent and a dot, or nothing.
   QString NamePrefix(TextOwner::Kind kind, int parentId);

@@ -1,8 +1,11 @@
 #include "model/item_events.h"
 
+#include <unordered_set>
+
 #include "model/editor_state.h"
 #include "model/item_branches.h"
 #include "model/tree_nodes.h"
+#include "platform/db/json_rows.h"
 
 namespace quorvix {
 
@@ -15,47 +18,125 @@ ItemEvents::ItemEvents(EditorState& state) : state(state) {
   for (Recordset* items : {&state.ADOOPC.rsOPCItems, &state.ADOOPC.rstabOPCItems}) {
     items->WillChangeRecord.Listen(std::bind_front(&ItemEvents::ItemWillChange, this));
     items->RecordChangeComplete.Listen(std::bind_front(&ItemEvents::ItemRecordChanged, this));
+    items->WillChangeRecords.Listen(std::bind_front(&ItemEvents::ItemsWillChange, this));
+    items->RecordsChangeComplete.Listen(std::bind_front(&ItemEvents::ItemsChanged, this));
   }
   state.ADOOPC.OPCVars.Committed.Listen([this] { UpdateBranchNodes(); });
 }
 
+ItemEvents::ItemPlace ItemEvents::PlaceOf(const Recordset& item, bool underlying) const {
+  const auto value = [&](const QString& field) {
+    return underlying ? item.UnderlyingValue(field) : item[field];
+  };
+  return {.channelId = value("DeviceID"),
+          .name = value(state.FieldNameFromSwitchView()),
+          .textId = underlying ? Value() : TextIdOf(item)};
+}
+
 void ItemEvents::ItemWillChange(RecordChange change, const Recordset& item) {
-  if (change == RecordChange::Delete)
-    CountAfterCommit(item["DeviceID"], item[state.FieldNameFromSwitchView()], -1);
+  if (change == RecordChange::Delete) Follow(change, {{0, PlaceOf(item, true)}}, {});
 }
 
 void ItemEvents::ItemRecordChanged(RecordChange change, const Recordset& item) {
   if (change == RecordChange::Delete) return;
-
-  const QString nameField = state.FieldNameFromSwitchView();
-  const Value channelId = item["DeviceID"];
-  const Value name = item[nameField];
-  if (change == RecordChange::Update) {
-    state.CItemTexts.RenameText({.parentId = channelId.ToInt(), .name = name.ToText()}, TextIdOf(item));
-
-    const Value oldChannelId = item.UnderlyingValue("DeviceID");
-    const Value oldName = item.UnderlyingValue(nameField);
-    if (channelId == oldChannelId && name == oldName) return;
-    CountAfterCommit(oldChannelId, oldName, -1);
-  }
-  CountAfterCommit(channelId, name, 1);
+  ItemPlaces before;
+  if (change == RecordChange::Update) before.emplace_back(0, PlaceOf(item, true));
+  Follow(change, before, {{0, PlaceOf(item, false)}});
 }
 
-void ItemEvents::CountAfterCommit(const Value& channelId, const Value& name, int count) {
-  if (!state.mConnect || channelId.IsNull()) return;
-  state.ADOOPC.OPCVars.AfterCommit(
-      [this, id = channelId.ToInt(), counted = CountedName{name.ToText(), count}] {
-        committed[id].push_back(counted);
-      });
-}
-
-void ItemEvents::CountAfterCommit(int channelId, std::vector<CountedName> names) {
-  if (!state.mConnect || names.empty()) return;
-  state.ADOOPC.OPCVars.AfterCommit([this, channelId, names = std::move(names)]() mutable {
-    std::vector<CountedName>& counted = committed[channelId];
-    counted.insert(counted.end(), std::make_move_iterator(names.begin()),
-                   std::make_move_iterator(names.end()));
+bool ItemEvents::MovesInBranches(const std::vector<int>& fields, const Recordset& items) const {
+  return std::ranges::any_of(fields, [&](int field) {
+    const QString& name = items.Fields()[field].name;
+    return SameText(name, "DeviceID") || SameText(name, state.FieldNameFromSwitchView());
   });
+}
+
+void ItemEvents::ItemsWillChange(const RowsChange& write, const Recordset& items) {
+  beforeWrite.clear();
+  if (write.change == RecordChange::Delete) {
+    Follow(write.change, ReadPlaces(write.rows, false), {});
+  } else if (MovesInBranches(write.fields, items)) {
+    for (auto& [row, place] : ReadPlaces(write.rows, false)) beforeWrite.emplace(row, std::move(place));
+  }
+}
+
+void ItemEvents::ItemsChanged(const RowsChange& write, const Recordset& items) {
+  // An update that moves no item in the branches has only texts to rename.
+  const bool moves = write.change == RecordChange::Add || MovesInBranches(write.fields, items);
+  const ItemPlaces after = ReadPlaces(write.rows, !moves);
+  ItemPlaces before;
+  if (write.change == RecordChange::Update && !moves) {
+    before = after;
+  } else if (write.change == RecordChange::Update) {
+    before.reserve(after.size());
+    for (const auto& [row, place] : after) {
+      const auto found = beforeWrite.find(row);
+      before.emplace_back(row, found != beforeWrite.end() ? found->second : place);
+    }
+  }
+  beforeWrite.clear();
+  Follow(write.change, before, after);
+}
+
+void ItemEvents::Follow(RecordChange change, const ItemPlaces& before, const ItemPlaces& after) {
+  if (change == RecordChange::Update) {
+    std::vector<std::pair<TextOwner, Value>> texts;
+    texts.reserve(after.size());
+    for (const auto& [row, place] : after) {
+      texts.emplace_back(TextOwner{.parentId = place.channelId.ToInt(), .name = place.name.ToText()},
+                         place.textId);
+    }
+    state.CItemTexts.RenameTexts(texts);
+  }
+  // A row that is written twice moves once.
+  std::unordered_set<Bookmark> counted;
+  std::map<int, std::vector<CountedName>> moved;  // by channel
+  const auto count = [&](const Value& channelId, const Value& name, int change) {
+    if (!channelId.IsNull()) moved[channelId.ToInt()].push_back({name.ToText(), change});
+  };
+  for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    const ItemPlace* old = i < before.size() ? &before[i].second : nullptr;
+    const ItemPlace* now = i < after.size() ? &after[i].second : nullptr;
+    if (!counted.insert(i < before.size() ? before[i].first : after[i].first).second) continue;
+    if (old && now && old->channelId == now->channelId && old->name == now->name) continue;
+    if (old) count(old->channelId, old->name, -1);
+    if (now) count(now->channelId, now->name, 1);
+  }
+  if (!state.mConnect) return;
+  for (auto& [channelId, names] : moved) {
+    state.ADOOPC.OPCVars.AfterCommit([this, channelId, names = std::move(names)]() mutable {
+      std::vector<CountedName>& all = committed[channelId];
+      all.insert(all.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+    });
+  }
+}
+
+ItemEvents::ItemPlaces ItemEvents::ReadPlaces(const BookmarkList& rows, bool withTextsOnly) const {
+  ItemPlaces places;
+  const bool hasTexts = state.CItemTexts.bInit;
+  if (rows.empty() || (withTextsOnly && !hasTexts)) return places;
+
+  Connection& file = state.ADOOPC.OPCVars;
+  const QString columns = "item.ID, item.DeviceID, item." + QuotedName(state.FieldNameFromSwitchView()) +
+                          ", " + (hasTexts ? "item.TextID" : "NULL");
+  const QString condition = withTextsOnly ? QStringLiteral(" AND item.TextID > 0") : QString();
+  const auto read = [&](const Row& item) {
+    places.emplace_back(item[0].ToInt(), ItemPlace{item[1], item[2], item[3]});
+  };
+  // New rows follow each other, and then a range is read at the cost of one seek.
+  const bool oneRange =
+      std::ranges::adjacent_find(rows, [](Bookmark a, Bookmark b) { return b != a + 1; }) == rows.end();
+  if (oneRange) {
+    file.Query("SELECT " + columns + " FROM TpdbItems item WHERE item.ID BETWEEN ? AND ?" + condition +
+                   " ORDER BY item.ID",
+               {rows.front(), rows.back()}, read);
+    return places;
+  }
+  file.Query("SELECT " + columns +
+                 " FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value WHERE 1" +
+                 condition + " ORDER BY chosen.key",
+             {IdList(rows)}, read);
+  return places;
 }
 
 /// The writes are in the file by now, so a tree that refuses a call must not make them look failed.

@@ -1,7 +1,5 @@
 #include "model/record_operations.h"
 
-#include <unordered_set>
-
 #include "model/branch_operations.h"
 #include "model/editor_state.h"
 #include "model/node_key.h"
@@ -97,11 +95,6 @@ bool WriteCopies(EditorState& state, Recordset& rows, const NameScope& channel, 
   rows.ActiveConnection().Execute(
       "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, value FROM json_each(?) ORDER BY key",
       {DefaultGroup, IdList(added)});
-
-  std::vector<ItemEvents::CountedName> counted;
-  counted.reserve(names.size());
-  for (const QString& name : names) counted.push_back({name, 1});
-  state.itemEvents.CountAfterCommit(channel.parentId, std::move(counted));
   return true;
 }
 
@@ -159,51 +152,44 @@ Recordset& OpenItems(EditorState& state) {
   return items;
 }
 
+/// The tables beside the items that hold rows of an item, by its ID.
+std::vector<QString> ItemExtraTables(const EditorState& state) {
+  std::vector<QString> tables;
+  for (const Recordset* table : {&state.rsFastConnection, &state.rsTDBIUnboundEventsSimulation,
+                                 &state.rsTDBIUnboundEventsRedundancy}) {
+    if (table->IsOpen()) tables.push_back(table->GetSource().table);
+  }
+  return tables;
+}
+
 void DeleteItemRows(EditorState& state, Bookmark itemId) {
   if (Recordset& items = OpenItems(state); items.MoveTo(itemId)) {
     const Value textId = TextIdOf(items);
     items.Delete();  // first, so that it finds its row as it was read
     state.CItemTexts.DeleteItemText(textId);
   }
-  for (const Recordset* table : {&state.rsFastConnection, &state.rsTDBIUnboundEventsSimulation,
-                                 &state.rsTDBIUnboundEventsRedundancy}) {
-    if (table->IsOpen())
-      state.ADOOPC.OPCVars.Execute("DELETE FROM " + table->GetSource().table + " WHERE ItemID = ?", {itemId});
-  }
+  for (const QString& table : ItemExtraTables(state))
+    state.ADOOPC.OPCVars.Execute("DELETE FROM " + table + " WHERE ItemID = ?", {itemId});
 }
 
-/// What DeleteItemRows does, for all the items in a few statements and in the same order of tables. Deleted
-/// so, the items raise no record events: their channels and names are read first, for the branch counts.
+/// What DeleteItemRows does, for all the items in a few statements and in the same order of tables.
 bool DeleteItemsAtOnce(EditorState& state, const BookmarkList& itemIds) {
   Recordset& items = OpenItems(state);
   Connection& file = state.ADOOPC.OPCVars;
   const QString chosen = IdList(itemIds);
-  std::map<int, std::vector<ItemEvents::CountedName>> names;  // by channel, in the order of the list
   BookmarkList textIds;
-  std::unordered_set<int> found;  // an item that is listed twice is deleted once
-  file.Query("SELECT item.ID, DeviceID, " + state.FieldNameFromSwitchView() + ", " +
-                 (items.HasField("TextID") ? "TextID" : "0") +
-                 " FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value "
-                 "ORDER BY chosen.key",
-             {chosen}, [&](const Row& item) {
-               if (!found.insert(item[0].ToInt()).second) return;
-               if (!item[1].IsNull()) names[item[1].ToInt()].push_back({item[2].ToText(), -1});
-               if (item[3].ToInt() > 0) textIds.push_back(item[3].ToInt());
-             });
-
+  if (items.HasField("TextID")) {
+    textIds = file.QueryKeys(
+        "SELECT DISTINCT TextID FROM TpdbItems WHERE ID IN (SELECT value FROM json_each(?)) AND TextID > 0",
+        {chosen});
+  }
   items.DeleteRows(itemIds);
   if (!textIds.empty())
     file.Execute(QStringLiteral("DELETE FROM TidxTexts WHERE ID IN (SELECT value FROM json_each(?))"),
                  {IdList(textIds)});
-  for (const Recordset* table : {&state.rsFastConnection, &state.rsTDBIUnboundEventsSimulation,
-                                 &state.rsTDBIUnboundEventsRedundancy}) {
-    if (table->IsOpen()) {
-      file.Execute(
-          "DELETE FROM " + table->GetSource().table + " WHERE ItemID IN (SELECT value FROM json_each(?))",
-          {chosen});
-    }
+  for (const QString& table : ItemExtraTables(state)) {
+    file.Execute("DELETE FROM " + table + " WHERE ItemID IN (SELECT value FROM json_each(?))", {chosen});
   }
-  for (auto& [channelId, counted] : names) state.itemEvents.CountAfterCommit(channelId, std::move(counted));
   return true;
 }
 

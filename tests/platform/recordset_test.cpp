@@ -264,6 +264,44 @@ TEST_F(RecordsetTest, AddsTheRowsOfASelectAndStandsOnTheLast) {
   EXPECT_EQ(FailureOf([&] { rs.AddSelectedRows({"ID"}, "SELECT 9", {}); }), ErrorCode::ReadOnly);
 }
 
+// Each write of many rows tells its listeners which rows it writes, and which fields; the rows that a trigger
+// adds beside those of an insert are not among them.
+TEST_F(RecordsetTest, AWriteOfManyRowsRaisesOneEventForAllItsRows) {
+  db.ExecuteScript(
+      "CREATE TRIGGER Beside AFTER INSERT ON T WHEN NEW.Parent <> 9 BEGIN "
+      "INSERT INTO T (Name, Parent) VALUES (NEW.Name || '+', 9); END");
+  QStringList heard;
+  const auto listen = [&](const char* when) {
+    return [&heard, when](const RowsChange& write, Recordset&) {
+      QStringList rows;
+      for (const Bookmark row : write.rows) rows << QString::number(row);
+      QStringList fields;
+      for (const int field : write.fields) fields << QString::number(field);
+      heard << QString("%1 %2 %3 [%4]")
+                   .arg(when)
+                   .arg(static_cast<int>(write.change))
+                   .arg(rows.join(','), fields.join(','));
+    };
+  };
+  rs.WillChangeRecords.Listen(listen("before"));
+  rs.RecordsChangeComplete.Listen(listen("after"));
+
+  EXPECT_EQ(rs.AddRows({"Name", "Small"}, {{"x", 1}, {"y", 2}}), (BookmarkList{4, 6}));
+  EXPECT_EQ(rs.AddSelectedRows({"Name"}, "SELECT Name || '2' FROM T WHERE ID IN (4, 6) ORDER BY ID DESC", {}),
+            (BookmarkList{8, 10}));
+  EXPECT_EQ(rs["Name"], "x2");
+  EXPECT_TRUE(rs.UpdateRows({3, 1, 3}, {{"Small", 5}}));
+  EXPECT_TRUE(rs.UpdateRows(std::vector<RowValues>{{2, {{4, 3.0}}}, {1, {}}}));
+  EXPECT_TRUE(rs.UpdateRowsByKey("Key", {"Small"}, {{"b", 2, 7}, {"c", 1, 7}}));
+  rs.DeleteRows({6, 4});
+  EXPECT_THAT(heard, testing::ElementsAre("after 0 4,6 [1,3]", "after 0 8,10 [1]", "before 1 3,1,3 [3]",
+                                          "after 1 3,1,3 [3]", "before 1 2,1 [4]", "after 1 2,1 [4]",
+                                          "before 1 3,1 [3]", "after 1 3,1 [3]", "before 2 6,4 []"));
+  EXPECT_EQ(
+      db.QueryValue("SELECT group_concat(Name, ' ') FROM (SELECT Name FROM T WHERE Parent = 9 ORDER BY ID)"),
+      "x+ y+ y2+ x2+");
+}
+
 TEST_F(RecordsetTest, WithinARunAKeyIsRefusedInEveryCaseOfWhatTheRunHasWritten) {
   // A name after = is written past the recordset. Each run asks about the same prefix before and after.
   const auto write = [&](const QString& name) {
@@ -318,6 +356,41 @@ TEST_F(RecordsetTest, ARefusedObjectEndsARunAndThoseBeforeItStay) {
   rs.Requery();
   EXPECT_EQ(Names(), "cabx1x");
   EXPECT_EQ(announced, "x");
+}
+
+// Written at once, a refused write goes one by one, which names the object; any other failure is reported.
+TEST_F(RecordsetTest, AWriteOfAllFallsBackToOneByOneOnlyWhereTheFileRefusesIt) {
+  const auto execute = [&](const char* sql) { return [this, sql] { return db.Execute(sql) > 0; }; };
+  struct Case {
+    const char* name;
+    std::function<bool()> writeOfAll;
+    std::optional<ErrorCode> failure;
+    const char* names;
+  };
+  for (const auto& [name, writeOfAll, failure, names] : std::initializer_list<Case>{
+           {"a key taken", execute("INSERT INTO T (Name, Parent) VALUES ('x', 1), ('a', 1)"),
+            ErrorCode::DuplicateKey, "cabx"},
+           {"a value refused",
+            [&] {
+              return rs.UpdateRows({1}, {{"Small", 70000}});
+            },
+            ErrorCode::DuplicateKey, "cabx"},
+           {"written", execute("INSERT INTO T (Name, Parent) VALUES ('x', 3), ('y', 3)"), std::nullopt,
+            "cabxy"},
+           {"a misspelt column", execute("INSERT INTO T (Missing) VALUES ('x')"), ErrorCode::Database, "cab"},
+       }) {
+    SCOPED_TRACE(name);
+    const auto run = [&] {
+      WriteRun(db, QStringList{"x", "a"}, writeOfAll, [&](const QString& added) {
+        rs.AddNew({{"Name", added}, {"Parent", 1}});
+      });
+    };
+    EXPECT_EQ(FailureOf(run), failure);
+    rs.Requery();
+    EXPECT_EQ(Names(), names);
+    db.Execute("DELETE FROM T WHERE ID > 3");
+    rs.Requery();
+  }
 }
 
 TEST_F(RecordsetTest, ANestedTransactionUndoesWhatWasWrittenWithinItAndNoMore) {

@@ -41,8 +41,19 @@ class Error : public std::runtime_error {
   int Number() const { return static_cast<int>(code); }
   QString Description() const { return QString::fromUtf8(what()); }
 
+  /// Whether the file or a field's rules refused a write: a key taken, a constraint, a trigger's RAISE, a
+  /// value that the field cannot hold. Written one by one, the same write is refused at the object that
+  /// causes it.
+  bool IsRefusal() const { return refusal; }
+  Error AsRefusal() const {
+    Error refused = *this;
+    refused.refusal = true;
+    return refused;
+  }
+
  private:
   ErrorCode code;
+  bool refusal = false;
 };
 
 /// Runs a step whose failure does not matter to the caller; tells whether it succeeded.

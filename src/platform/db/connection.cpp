@@ -209,7 +209,9 @@ void Connection::Fail() const {
   const int result = sqlite3_extended_errcode(database);
   const ErrorCode code = CodeOf(result);
   const QString message = Described(result, sqlite3_errmsg(database));
-  throw Error(code, code == ErrorCode::DuplicateKey ? message : filePath + ": " + message);
+  const Error error(code, code == ErrorCode::DuplicateKey ? message : filePath + ": " + message);
+  if ((result & 0xFF) == SQLITE_CONSTRAINT) throw error.AsRefusal();
+  throw error;
 }
 
 /// Calls that follow hard on a wait in vain fail at once, or painting a grid would wait for every cell.
@@ -227,6 +229,14 @@ int Connection::Execute(const QString& sql, const Parameters& parameters) {
   ++revision;
   Statement(*this, sql, parameters).Step();
   return sqlite3_changes(database);
+}
+
+std::vector<qint64> Connection::ExecuteReturningKeys(const QString& sql, const Parameters& parameters) {
+  ++revision;
+  Statement statement(*this, sql, parameters);
+  std::vector<qint64> keys;
+  while (statement.Step()) keys.push_back(statement.Key());
+  return keys;
 }
 
 void Connection::ExecuteScript(const QString& sql) {

@@ -38,6 +38,9 @@ class Connection : Pinned {
 
   /// Answers the number of rows changed. Writes made this way raise no record events.
   int Execute(const QString& sql, const Parameters& parameters = {});
+  /// Runs a write whose RETURNING clause gives a key for each row that it writes itself, and answers them:
+  /// not those that its triggers write.
+  std::vector<qint64> ExecuteReturningKeys(const QString& sql, const Parameters& parameters = {});
   /// Runs any number of statements that take no parameters.
   void ExecuteScript(const QString& sql);
   /// The file is locked while visit runs: it must not wait for the user.

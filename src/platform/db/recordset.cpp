@@ -1,10 +1,8 @@
 #include "platform/db/recordset.h"
 
-#include <numeric>
 #include <ranges>
 
 #include "platform/core/language.h"
-#include "platform/db/json_rows.h"
 #include "platform/db/key_spelling.h"
 #include "platform/db/transaction.h"
 
@@ -14,17 +12,6 @@ namespace {
 [[noreturn]] void FailRowDeleted() {
   throw Error(ErrorCode::RowDeleted,
               InUserLanguage("Der Datensatz wurde gelöscht", "The record has been deleted"));
-}
-
-/// Whether the rows that an insert has just added have the keys up to the last one without a gap. New rows
-/// follow all others, and one after the other unless the file has run out of numbers.
-bool AddedOneAfterAnother(Connection& connection, const TableInfo& table, int added) {
-  if (added == 0) return true;
-  const Bookmark last = connection.LastInsertedKey();
-  return connection
-             .QueryValue("SELECT count(*) FROM " + QuotedName(table.name) + " WHERE rowid BETWEEN ? AND ?",
-                         {last - added + 1, last})
-             .ToInt() == added;
 }
 
 }  // namespace
@@ -333,7 +320,8 @@ void Recordset::RefuseOtherSpellings(const Changes& changes, bool isNewRow) cons
     }
     if (FindKey(index, OtherSpellings(connection, *table, index, key), isNewRow ? std::nullopt : current)) {
       throw Error(ErrorCode::DuplicateKey,
-                  QString("UNIQUE constraint failed: %1_%2").arg(table->name, index.name));
+                  QString("UNIQUE constraint failed: %1_%2").arg(table->name, index.name))
+          .AsRefusal();
     }
   }
 }
@@ -408,79 +396,6 @@ void Recordset::Update(const FieldValues& values) {
   }
 }
 
-bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) {
-  Update();
-  Changes changes;
-  for (const auto& [name, value] : values) {
-    const int field = FieldIndex(name);
-    RequireSettable(field);
-    changes[field] = fields[field].Accept(value);
-  }
-  const auto isChanged = [&](int field) { return changes.contains(field); };
-  for (const IndexInfo& index : table->indexes) {
-    if (index.unique && std::ranges::any_of(index.fields, isChanged)) return false;
-  }
-  if (changes.empty() || rows.empty()) return true;
-
-  QStringList names;
-  Parameters parameters;
-  for (const auto& [field, value] : changes) {
-    names << QuotedName(fields[field].name);
-    parameters.push_back(value);
-  }
-  parameters.emplace_back(IdList(rows));
-
-  Transaction transaction(connection);
-  connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
-                         " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
-                     parameters);
-  transaction.Commit();
-  stored.reset();
-  if (CurrentRowChanged) CurrentRowChanged();
-  return true;
-}
-
-bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
-  Update();
-  std::map<std::vector<int>, std::vector<Row>> byFields;
-  for (const auto& [row, values] : rows) {
-    std::vector<int> changed;
-    Row line{row};
-    for (const auto& [field, value] : values) {
-      RequireSettable(field);
-      // Such a field keeps a value as it is given, which the statement may not.
-      if (fields[field].type == FieldType::Other) return false;
-      changed.push_back(field);
-      line.push_back(fields[field].Accept(value));
-    }
-    if (!changed.empty()) byFields[changed].push_back(std::move(line));
-  }
-  std::vector<std::pair<QString, QString>> statements;
-  for (const auto& [changed, lines] : byFields) {
-    for (const IndexInfo& index : table->indexes) {
-      if (index.unique && std::ranges::find_first_of(index.fields, changed) != index.fields.end())
-        return false;
-    }
-    const std::optional<QString> json = JsonRows(lines);
-    if (!json) return false;
-    QStringList assignments;
-    for (int place = 1; const int field : changed)
-      assignments << QuotedName(fields[field].name) + " = line.value ->> " + QString::number(place++);
-    const QString target = QuotedName(table->name);
-    statements.emplace_back("UPDATE " + target + " SET " + assignments.join(", ") +
-                                " FROM json_each(?) AS line WHERE " + target + ".rowid = line.value ->> 0",
-                            *json);
-  }
-  if (statements.empty()) return true;
-
-  Transaction transaction(connection);
-  for (const auto& [sql, json] : statements) connection.Execute(sql, {json});
-  transaction.Commit();
-  stored.reset();
-  if (CurrentRowChanged) CurrentRowChanged();
-  return true;
-}
-
 void Recordset::CancelUpdate() {
   pending.clear();
   stored.reset();
@@ -512,190 +427,6 @@ Bookmark Recordset::AddNew(const FieldValues& values) {
   return *current;
 }
 
-std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, const std::vector<Row>& rows) {
-  RequireWritable();
-  Update();
-  std::vector<int> columns;
-  QStringList names;
-  for (const QString& name : fieldNames) {
-    columns.push_back(FieldIndex(name));
-    names << QuotedName(fields[columns.back()].name);
-  }
-  if (rows.empty()) return BookmarkList{};
-  for (const Row& row : rows) {
-    if (row.size() != columns.size())
-      throw Error(ErrorCode::InvalidArgument,
-                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
-                                 "Each record needs a value for each field"));
-  }
-
-  // A value that all rows share is a parameter of its own, and a column that repeats another reads that one:
-  // the list of rows then holds only what differs, mostly a list of texts.
-  const auto identical = [](const Value& a, const Value& b) {
-    return a.IsNull() == b.IsNull() && a.IsBool() == b.IsBool() && a.IsInteger() == b.IsInteger() &&
-           a.IsDouble() == b.IsDouble() && a == b;
-  };
-  const auto alike = [&](size_t column, size_t other) {
-    return std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], row[other]); });
-  };
-  Parameters parameters{Value()};
-  QStringList expressions;
-  std::vector<size_t> listed;
-  std::vector<std::optional<size_t>> placeInList(columns.size());  // none for a parameter
-  for (size_t column = 0; column < columns.size(); ++column) {
-    const Value& first = rows.front()[column];
-    if (std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], first); })) {
-      parameters.push_back(fields[columns[column]].Accept(first));
-      expressions << '?' + QString::number(parameters.size());
-      continue;
-    }
-    const auto repeated = std::ranges::find_if(listed, [&](size_t other) { return alike(column, other); });
-    placeInList[column] = repeated - listed.begin();
-    if (repeated == listed.end()) listed.push_back(column);
-    expressions << QString();
-  }
-  for (size_t column = 0; column < columns.size(); ++column) {
-    if (!placeInList[column]) continue;
-    expressions[column] =
-        listed.size() == 1 ? QStringLiteral("value") : "value ->> " + QString::number(*placeInList[column]);
-  }
-
-  QString json = QStringLiteral("[");
-  json.reserve(std::ssize(rows) * (2 + 16 * std::ssize(listed)));
-  for (const Row& row : rows) {
-    if (listed.size() != 1) json += u'[';
-    for (const size_t column : listed) {
-      if (column != listed.front()) json += u',';
-      if (!AppendJson(json, fields[columns[column]].Accept(row[column]))) return std::nullopt;
-    }
-    json += listed.size() != 1 ? u"]," : u",";
-  }
-  json.back() = u']';
-  parameters.front() = json;
-
-  Transaction transaction(connection);
-  for (const IndexInfo& index : table->indexes) {
-    // A key that lacks a field is Null in it while it is checked, and so equals no other.
-    std::vector<size_t> positions;
-    for (const int field : index.fields) {
-      const auto given = std::ranges::find(columns, field);
-      if (given != columns.end()) positions.push_back(given - columns.begin());
-    }
-    if (index.unique && positions.size() == index.fields.size() &&
-        OtherSpellingsPossible(connection, *table, index, rows, positions)) {
-      return std::nullopt;
-    }
-  }
-
-  const QString target = QuotedName(table->name);
-  const int added = connection.Execute("INSERT INTO " + target + " (" + names.join(", ") + ") SELECT " +
-                                           expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
-                                       parameters);
-  const Bookmark last = connection.LastInsertedKey();
-  const Bookmark first = last - added + 1;
-  if (added != std::ssize(rows) || !AddedOneAfterAnother(connection, *table, added)) return std::nullopt;
-  transaction.Commit();
-
-  keys.reset();
-  Become(std::nullopt);
-  BookmarkList bookmarks(rows.size());
-  std::iota(bookmarks.begin(), bookmarks.end(), first);
-  return bookmarks;
-}
-
-bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNames,
-                                const std::vector<Row>& rows) {
-  RequireWritable();
-  Update();
-  const IndexInfo* key = table->FindIndex(index);
-  if (!key || !key->unique) return false;
-  std::vector<int> columns(key->fields.begin(), key->fields.end());
-  for (const QString& name : fieldNames) {
-    columns.push_back(FieldIndex(name));
-    RequireSettable(columns.back());
-  }
-  if (rows.empty()) return true;
-
-  const QString target = QuotedName(table->name);
-  QStringList settings;
-  QStringList conditions;
-  const auto valueAt = [](size_t place) { return "given.value ->> " + QString::number(place); };
-  const auto holdsAsGiven = [&](int field, size_t place) {
-    const QString name = target + '.' + QuotedName(fields[field].name);
-    // The first finds the row by the index, the second passes it only if it holds the value letter for
-    // letter.
-    conditions << name + " = " + valueAt(place) << name + " = " + valueAt(place) + " COLLATE BINARY";
-  };
-  for (size_t place = 0; place < columns.size(); ++place) {
-    const int field = columns[place];
-    if (place < key->fields.size()) {
-      holdsAsGiven(field, place);
-      continue;
-    }
-    settings << QuotedName(fields[field].name) + " = " + valueAt(place);
-    const auto inUniqueIndex = [field](const IndexInfo& other) {
-      return other.unique && std::ranges::find(other.fields, field) != other.fields.end();
-    };
-    if (std::ranges::any_of(table->indexes, inUniqueIndex)) holdsAsGiven(field, place);
-  }
-
-  QString json = QStringLiteral("[");
-  for (const Row& row : rows) {
-    if (row.size() != columns.size())
-      throw Error(ErrorCode::InvalidArgument,
-                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
-                                 "Each record needs a value for each field"));
-    json += u'[';
-    for (size_t place = 0; place < columns.size(); ++place) {
-      if (place > 0) json += u',';
-      if (!AppendJson(json, fields[columns[place]].Accept(row[place]))) return false;
-    }
-    json += u"],";
-  }
-  json.back() = u']';
-
-  Transaction transaction(connection);
-  const int updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
-                                             " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
-                                         {json});
-  if (updated != std::ssize(rows)) return false;
-  transaction.Commit();
-  stored.reset();
-  if (CurrentRowChanged) CurrentRowChanged();
-  return true;
-}
-
-BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QString& select,
-                                        const Parameters& parameters) {
-  RequireWritable();
-  Update();
-  QStringList names;
-  for (const QString& name : fieldNames) {
-    const int field = FieldIndex(name);
-    RequireSettable(field);
-    names << QuotedName(fields[field].name);
-  }
-
-  Transaction transaction(connection);
-  const int count = connection.Execute(
-      "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
-  const Bookmark last = connection.LastInsertedKey();
-  if (!AddedOneAfterAnother(connection, *table, count)) {
-    throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
-                                                    "The file has run out of numbers for new records"));
-  }
-  transaction.Commit();
-  if (count == 0) return {};
-
-  BookmarkList added(count);
-  std::iota(added.begin(), added.end(), last - count + 1);
-  keys.reset();
-  current = last;
-  stored.reset();
-  if (CurrentRowChanged) CurrentRowChanged();
-  return added;
-}
-
 void Recordset::Delete() {
   RequireWritable();
   StoredRow();
@@ -704,22 +435,6 @@ void Recordset::Delete() {
     connection.Execute("DELETE FROM " + QuotedName(table->name) + " WHERE rowid = ?", {*current});
     current.reset();
   });
-}
-
-void Recordset::DeleteRows(const BookmarkList& rows) {
-  RequireWritable();
-  Update();
-  if (rows.empty()) return;
-
-  Transaction transaction(connection);
-  connection.Execute(
-      "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
-      {IdList(rows)});
-  transaction.Commit();
-  current.reset();
-  stored.reset();
-  keys.reset();
-  if (CurrentRowChanged) CurrentRowChanged();
 }
 
 }  // namespace quorvix

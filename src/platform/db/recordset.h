@@ -41,6 +41,13 @@ struct Source {
 enum class LockType { Optimistic, ReadOnly };
 enum class RecordChange { Add, Update, Delete };
 
+/// A write of many rows in one statement or a few.
+struct RowsChange {
+  RecordChange change;
+  BookmarkList rows;        ///< in the order of writing; a row may stand twice
+  std::vector<int> fields;  ///< that an add or update sets, by position
+};
+
 /// A cursor on the rows of a source. It reads the list of their keys when something first needs their
 /// order or number, and a row when it becomes current; Find and Seek look at the file as it is now.
 ///
@@ -111,13 +118,15 @@ class Recordset : Pinned {
   void Update();
   /// Sets and writes; a refused change is dropped.
   void Update(const FieldValues& values);
-  /// Sets the fields of these rows in one statement, passing over those that are gone. It raises no record
-  /// events, so it is only for fields that no handler follows. Answers false, having written nothing, if a
-  /// field belongs to a unique index: the rows must then be written one by one.
+  // The writes of many rows below raise the events of such a write, and no record events.
+
+  /// Sets the fields of these rows in one statement, passing over those that are gone. Answers false, having
+  /// written nothing, if a field belongs to a unique index: the rows must then be written one by one.
   bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
-  /// The same for rows that each take values of their own, in one statement for each set of fields. Also
-  /// answers false, having written nothing, if a value cannot pass in such a statement unchanged, or a field
-  /// has no type that the file converts values to.
+  /// The same for rows that each take values of their own, in one statement for each set of fields; a row
+  /// without values is written as an update that changes nothing. Also answers false, having written nothing,
+  /// if a value cannot pass in such a statement unchanged, or a field has no type that the file converts
+  /// values to.
   bool UpdateRows(const std::vector<RowValues>& rows);
   void CancelUpdate();
   /// Drops a pending change and reads the current row again.
@@ -125,32 +134,36 @@ class Recordset : Pinned {
   /// Writes a new row, whose other fields take their defaults, and makes it current.
   Bookmark AddNew(const FieldValues& values);
   /// Adds rows with values for these fields, in their order and in one statement; their other fields take
-  /// their defaults, and no row is current afterwards. It raises no record events. Answers the new rows'
-  /// bookmarks; or nothing, having written nothing, where a unique index might take a key for another in a
-  /// spelling that the file does not tell apart: the rows must then be added one by one, which tells which
-  /// one it refuses.
+  /// their defaults, and no row is current afterwards. Answers the new rows' bookmarks; or nothing, having
+  /// written nothing, where a unique index might take a key for another in a spelling that the file does not
+  /// tell apart: the rows must then be added one by one, which tells which one it refuses.
   std::optional<BookmarkList> AddRows(const QStringList& fieldNames, const std::vector<Row>& rows);
   /// Sets fields of the rows that keys of the index find, in one statement: each row gives a key's values
-  /// first, then those of the fields. It raises no record events. Answers false, having written nothing,
+  /// first, then those of the fields. Answers false, having written nothing,
   /// unless each key finds one row of its own that holds it just as given, and the rows keep every unique
   /// key: the rows must then be written one by one, which tells which one is missing or refused.
   bool UpdateRowsByKey(const QString& index, const QStringList& fieldNames, const std::vector<Row>& rows);
   /// Adds the rows that a SELECT gives, its columns going into these fields, in one statement, and makes the
-  /// last one current. Answers their bookmarks, which follow each other as SQLite counts them up. It raises
-  /// no record events, and neither checks the values nor refuses another spelling of a unique key: the caller
-  /// vouches for them.
+  /// last one current. Answers their bookmarks in the order of the SELECT. It neither checks the values nor
+  /// refuses another spelling of a unique key: the caller vouches for them.
   BookmarkList AddSelectedRows(const QStringList& fieldNames, const QString& select,
                                const Parameters& parameters);
   /// No row is current afterwards.
   void Delete();
-  /// Deletes these rows in one statement, passing over those that are gone. It raises no record events, so
-  /// the caller does what their handlers would. No row is current afterwards.
+  /// Deletes these rows in one statement, passing over those that are gone. No row is current afterwards.
   void DeleteRows(const BookmarkList& rows);
+  /// Runs a write of many rows that the caller states, with the events of such a write, in a transaction. The
+  /// write of an add fills in the new rows.
+  void WriteRows(RowsChange& change, const std::function<void()>& write);
 
   /// Raised within the transaction of a write, so a handler that fails refuses the write. The first sees
   /// the underlying values of a row about to be updated or deleted, the second the row added or updated.
   OneListener<void(RecordChange, Recordset&)> WillChangeRecord;
   OneListener<void(RecordChange, Recordset&)> RecordChangeComplete;
+  /// The same for a write of many rows: the first before rows are updated or deleted, the second after they
+  /// are added or updated. A handler of these follows the rows as those of the two above follow one.
+  OneListener<void(const RowsChange&, Recordset&)> WillChangeRecords;
+  OneListener<void(const RowsChange&, Recordset&)> RecordsChangeComplete;
   /// For the grid that is bound: the position or the current row's values have changed.
   OneListener<void()> CurrentRowChanged;
 

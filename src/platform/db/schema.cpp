@@ -63,6 +63,14 @@ FieldInfo FieldInfo::Declared(const QString& name, const QString& declaration) {
 }
 
 Value FieldInfo::Accept(const Value& value) const {
+  try {
+    return Converted(value);
+  } catch (const Error& error) {
+    throw error.AsRefusal();
+  }
+}
+
+Value FieldInfo::Converted(const Value& value) const {
   if (value.IsNull() || type == FieldType::Other) return value;
   if (type == FieldType::Text) return AcceptText(*this, value);
   if (value.IsText() && value.ToText().trimmed().isEmpty()) return {};

@@ -26,6 +26,9 @@ struct FieldInfo {
   /// would store, so that SQL may copy it as it is. It holds for a few values fewer than that: for a text
   /// near its limit that is not ASCII, which is dear to measure as Accept does.
   QString KeepsInSql(const QString& column) const;
+
+ private:
+  Value Converted(const Value& value) const;
 };
 
 struct IndexInfo {

@@ -23,7 +23,8 @@ bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll) 
     if (!writeAll()) return false;
     all.Commit();
     return true;
-  } catch (const Error&) {
+  } catch (const Error& error) {
+    if (!error.IsRefusal()) throw;
     return false;
   }
 }

@@ -20,14 +20,16 @@ class [[nodiscard]] Transaction : Pinned {
 };
 
 /// Runs the write of all objects at once, which answers whether it could, in a transaction of its own.
-/// Answers false, leaving nothing behind, if it could not or was refused.
+/// Answers false, leaving nothing behind, if it could not or was refused; any other failure goes on to the
+/// caller.
 bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll);
 
 /// Writes one object after the other in one transaction. A refused object leaves nothing behind and ends
 /// the run: the objects before it are committed, and the failure goes on to the caller.
 ///
 /// The objects may first be written all at once; only if that is not done or is refused are they written
-/// one after the other, so that the run still ends at the object that is refused.
+/// one after the other, so that the run still ends at the object that is refused. Any other failure of the
+/// write of all ends the run before it has written anything.
 template <typename Objects, typename Write>
 void WriteRun(Connection& connection, Objects&& objects, const std::function<bool()>& writeAll, Write write) {
   Transaction run(connection);

@@ -1,0 +1,319 @@
+// The recordset's writes of many rows in one statement or a few.
+#include <ranges>
+
+#include "platform/core/language.h"
+#include "platform/db/json_rows.h"
+#include "platform/db/key_spelling.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+
+namespace quorvix {
+namespace {
+
+/// The keys that an insert with a RETURNING clause has given, in the order in which it added the rows: new
+/// rows take keys above all others.
+BookmarkList InOrderOfAdding(BookmarkList keys) {
+  std::ranges::sort(keys);
+  return keys;
+}
+
+}  // namespace
+
+bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) {
+  Update();
+  Changes changes;
+  for (const auto& [name, value] : values) {
+    const int field = FieldIndex(name);
+    RequireSettable(field);
+    changes[field] = fields[field].Accept(value);
+  }
+  const auto isChanged = [&](int field) { return changes.contains(field); };
+  for (const IndexInfo& index : table->indexes) {
+    if (index.unique && std::ranges::any_of(index.fields, isChanged)) return false;
+  }
+  if (changes.empty() || rows.empty()) return true;
+
+  QStringList names;
+  Parameters parameters;
+  for (const auto& [field, value] : changes) {
+    names << QuotedName(fields[field].name);
+    parameters.push_back(value);
+  }
+  parameters.emplace_back(IdList(rows));
+
+  RowsChange written{RecordChange::Update, rows, {}};
+  for (const int field : std::views::keys(changes)) written.fields.push_back(field);
+  WriteRows(written, [&] {
+    connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
+                           " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
+                       parameters);
+  });
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
+}
+
+bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
+  Update();
+  std::map<std::vector<int>, std::vector<Row>> byFields;
+  RowsChange written{RecordChange::Update, {}, {}};
+  written.rows.reserve(rows.size());
+  for (const auto& [row, values] : rows) {
+    written.rows.push_back(row);
+    std::vector<int> changed;
+    Row line{row};
+    for (const auto& [field, value] : values) {
+      RequireSettable(field);
+      // Such a field keeps a value as it is given, which the statement may not.
+      if (fields[field].type == FieldType::Other) return false;
+      changed.push_back(field);
+      line.push_back(fields[field].Accept(value));
+    }
+    if (!changed.empty()) byFields[changed].push_back(std::move(line));
+  }
+  std::vector<std::pair<QString, QString>> statements;
+  for (const auto& [changed, lines] : byFields) {
+    for (const IndexInfo& index : table->indexes) {
+      if (index.unique && std::ranges::find_first_of(index.fields, changed) != index.fields.end())
+        return false;
+    }
+    const std::optional<QString> json = JsonRows(lines);
+    if (!json) return false;
+    QStringList assignments;
+    for (int place = 1; const int field : changed)
+      assignments << QuotedName(fields[field].name) + " = line.value ->> " + QString::number(place++);
+    const QString target = QuotedName(table->name);
+    statements.emplace_back("UPDATE " + target + " SET " + assignments.join(", ") +
+                                " FROM json_each(?) AS line WHERE " + target + ".rowid = line.value ->> 0",
+                            *json);
+  }
+  if (written.rows.empty()) return true;
+
+  for (const std::vector<int>& changed : std::views::keys(byFields))
+    written.fields.insert(written.fields.end(), changed.begin(), changed.end());
+  std::ranges::sort(written.fields);
+  written.fields.erase(std::ranges::unique(written.fields).begin(), written.fields.end());
+  WriteRows(written, [&] {
+    for (const auto& [sql, json] : statements) connection.Execute(sql, {json});
+  });
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
+}
+
+std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, const std::vector<Row>& rows) {
+  RequireWritable();
+  Update();
+  std::vector<int> columns;
+  QStringList names;
+  for (const QString& name : fieldNames) {
+    columns.push_back(FieldIndex(name));
+    names << QuotedName(fields[columns.back()].name);
+  }
+  if (rows.empty()) return BookmarkList{};
+  for (const Row& row : rows) {
+    if (row.size() != columns.size())
+      throw Error(ErrorCode::InvalidArgument,
+                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
+                                 "Each record needs a value for each field"));
+  }
+
+  // A value that all rows share is a parameter of its own, and a column that repeats another reads that one:
+  // the list of rows then holds only what differs, mostly a list of texts.
+  const auto identical = [](const Value& a, const Value& b) {
+    return a.IsNull() == b.IsNull() && a.IsBool() == b.IsBool() && a.IsInteger() == b.IsInteger() &&
+           a.IsDouble() == b.IsDouble() && a == b;
+  };
+  const auto alike = [&](size_t column, size_t other) {
+    return std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], row[other]); });
+  };
+  Parameters parameters{Value()};
+  QStringList expressions;
+  std::vector<size_t> listed;
+  std::vector<std::optional<size_t>> placeInList(columns.size());  // none for a parameter
+  for (size_t column = 0; column < columns.size(); ++column) {
+    const Value& first = rows.front()[column];
+    if (std::ranges::all_of(rows, [&](const Row& row) { return identical(row[column], first); })) {
+      parameters.push_back(fields[columns[column]].Accept(first));
+      expressions << '?' + QString::number(parameters.size());
+      continue;
+    }
+    const auto repeated = std::ranges::find_if(listed, [&](size_t other) { return alike(column, other); });
+    placeInList[column] = repeated - listed.begin();
+    if (repeated == listed.end()) listed.push_back(column);
+    expressions << QString();
+  }
+  for (size_t column = 0; column < columns.size(); ++column) {
+    if (!placeInList[column]) continue;
+    expressions[column] =
+        listed.size() == 1 ? QStringLiteral("value") : "value ->> " + QString::number(*placeInList[column]);
+  }
+
+  QString json = QStringLiteral("[");
+  json.reserve(std::ssize(rows) * (2 + 16 * std::ssize(listed)));
+  for (const Row& row : rows) {
+    if (listed.size() != 1) json += u'[';
+    for (const size_t column : listed) {
+      if (column != listed.front()) json += u',';
+      if (!AppendJson(json, fields[columns[column]].Accept(row[column]))) return std::nullopt;
+    }
+    json += listed.size() != 1 ? u"]," : u",";
+  }
+  json.back() = u']';
+  parameters.front() = json;
+
+  Transaction transaction(connection);
+  for (const IndexInfo& index : table->indexes) {
+    // A key that lacks a field is Null in it while it is checked, and so equals no other.
+    std::vector<size_t> positions;
+    for (const int field : index.fields) {
+      const auto given = std::ranges::find(columns, field);
+      if (given != columns.end()) positions.push_back(given - columns.begin());
+    }
+    if (index.unique && positions.size() == index.fields.size() &&
+        OtherSpellingsPossible(connection, *table, index, rows, positions)) {
+      return std::nullopt;
+    }
+  }
+
+  RowsChange added{RecordChange::Add, {}, columns};
+  WriteRows(added, [&] {
+    added.rows = InOrderOfAdding(connection.ExecuteReturningKeys(
+        "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") SELECT " +
+            expressions.join(", ") + " FROM json_each(?1) ORDER BY key RETURNING rowid",
+        parameters));
+  });
+  transaction.Commit();
+
+  keys.reset();
+  Become(std::nullopt);
+  return std::move(added.rows);
+}
+
+bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNames,
+                                const std::vector<Row>& rows) {
+  RequireWritable();
+  Update();
+  const IndexInfo* key = table->FindIndex(index);
+  if (!key || !key->unique) return false;
+  std::vector<int> columns(key->fields.begin(), key->fields.end());
+  for (const QString& name : fieldNames) {
+    columns.push_back(FieldIndex(name));
+    RequireSettable(columns.back());
+  }
+  if (rows.empty()) return true;
+
+  const QString target = QuotedName(table->name);
+  QStringList settings;
+  QStringList conditions;
+  const auto valueAt = [](size_t place) { return "given.value ->> " + QString::number(place); };
+  const auto holdsAsGiven = [&](int field, size_t place) {
+    const QString name = target + '.' + QuotedName(fields[field].name);
+    // The first finds the row by the index, the second passes it only if it holds the value letter for
+    // letter.
+    conditions << name + " = " + valueAt(place) << name + " = " + valueAt(place) + " COLLATE BINARY";
+  };
+  for (size_t place = 0; place < columns.size(); ++place) {
+    const int field = columns[place];
+    if (place < key->fields.size()) {
+      holdsAsGiven(field, place);
+      continue;
+    }
+    settings << QuotedName(fields[field].name) + " = " + valueAt(place);
+    const auto inUniqueIndex = [field](const IndexInfo& other) {
+      return other.unique && std::ranges::find(other.fields, field) != other.fields.end();
+    };
+    if (std::ranges::any_of(table->indexes, inUniqueIndex)) holdsAsGiven(field, place);
+  }
+
+  QString json = QStringLiteral("[");
+  for (const Row& row : rows) {
+    if (row.size() != columns.size())
+      throw Error(ErrorCode::InvalidArgument,
+                  InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
+                                 "Each record needs a value for each field"));
+    json += u'[';
+    for (size_t place = 0; place < columns.size(); ++place) {
+      if (place > 0) json += u',';
+      if (!AppendJson(json, fields[columns[place]].Accept(row[place]))) return false;
+    }
+    json += u"],";
+  }
+  json.back() = u']';
+
+  Transaction transaction(connection);
+  RowsChange written{RecordChange::Update, {}, {columns.begin() + std::ssize(key->fields), columns.end()}};
+  if (WillChangeRecords || RecordsChangeComplete) {
+    written.rows =
+        connection.QueryKeys("SELECT " + target + ".rowid FROM json_each(?) AS given JOIN " + target +
+                                 " ON " + conditions.join(" AND ") + " ORDER BY given.key",
+                             {json});
+  }
+  int updated = 0;
+  WriteRows(written, [&] {
+    updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
+                                     " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
+                                 {json});
+  });
+  if (updated != std::ssize(rows)) return false;
+  transaction.Commit();
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return true;
+}
+
+BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QString& select,
+                                        const Parameters& parameters) {
+  RequireWritable();
+  Update();
+  QStringList names;
+  for (const QString& name : fieldNames) {
+    const int field = FieldIndex(name);
+    RequireSettable(field);
+    names << QuotedName(fields[field].name);
+  }
+
+  RowsChange added{RecordChange::Add, {}, {}};
+  for (const QString& name : fieldNames) added.fields.push_back(FieldIndex(name));
+  WriteRows(added, [&] {
+    added.rows = InOrderOfAdding(connection.ExecuteReturningKeys("INSERT INTO " + QuotedName(table->name) +
+                                                                     " (" + names.join(", ") + ") " + select +
+                                                                     " RETURNING rowid",
+                                                                 parameters));
+  });
+  if (added.rows.empty()) return {};
+
+  keys.reset();
+  current = added.rows.back();
+  stored.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+  return std::move(added.rows);
+}
+
+void Recordset::DeleteRows(const BookmarkList& rows) {
+  RequireWritable();
+  Update();
+  if (rows.empty()) return;
+
+  RowsChange deleted{RecordChange::Delete, rows, {}};
+  WriteRows(deleted, [&] {
+    connection.Execute(
+        "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
+        {IdList(rows)});
+  });
+  current.reset();
+  stored.reset();
+  keys.reset();
+  if (CurrentRowChanged) CurrentRowChanged();
+}
+
+void Recordset::WriteRows(RowsChange& change, const std::function<void()>& write) {
+  RequireWritable();
+  Transaction transaction(connection);
+  if (change.change != RecordChange::Add && WillChangeRecords) WillChangeRecords(change, *this);
+  write();
+  if (change.change != RecordChange::Delete && RecordsChangeComplete) RecordsChangeComplete(change, *this);
+  transaction.Commit();
+}
+
+}  // namespace quorvix
