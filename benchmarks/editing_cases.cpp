@@ -182,7 +182,7 @@ class AssignGroup : public FloorCase {
     Timed([this] { Window().tbrfunc->findChild<QAction*>("GroupWizzard")->trigger(); });
   }
 
-  /// Reads which groups hold the chosen items, moves them, and reads the branch's list again.
+  /// Reads which groups hold the chosen items, moves their connections, and reads the branch's list again.
   void Floor(PlainFile& file) override {
     const std::string chosen = JsonList(LargeBranchIds());
     PlainStatement(file, "SELECT GroupID, ItemID FROM TpdbConnections WHERE ItemID IN " + Chosen).Run(chosen);
@@ -190,11 +190,11 @@ class AssignGroup : public FloorCase {
       PlainStatement(file, "UPDATE TpdbConnections SET GroupID = ? WHERE ItemID IN " + Chosen)
           .Run(EmptyGroup, chosen);
     });
+    const std::string prefix = (LargeBranch + '.').toStdString();
     PlainStatement keys(file,
                         "SELECT rowid FROM TpdbItems WHERE +DeviceID = ?1 AND Name >= ?2 AND "
                         "Name < ?2 || char(1114111) AND instr(Name, ?2) = 1 AND "
                         "instr(substr(Name, length(?2) + 1), '.') = 0 ORDER BY rowid");
-    const std::string prefix = (LargeBranch + '.').toStdString();
     keys.Start(PlantChannel, prefix);
     ReadKeysAndScreen(file, keys);
   }
