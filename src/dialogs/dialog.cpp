@@ -94,6 +94,10 @@ void Dialog::accept() {
 }
 
 bool Dialog::Refuse(Text message, QWidget* control) {
+  return Refuse(GetResourceText(message), control);
+}
+
+bool Dialog::Refuse(const QString& message, QWidget* control) {
   ShowMessageBox(message, PlainBox);
   Focus(control);
   return false;

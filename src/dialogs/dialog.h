@@ -46,6 +46,7 @@ class Dialog : public QDialog {
   /// Tells the user what is wrong, in a box with only the text and OK, and leads back to the control.
   /// Answers false, for Validate to return.
   bool Refuse(Text message, QWidget* control);
+  bool Refuse(const QString& message, QWidget* control);
 
   /// Connects a signal so that a failure of the handler is shown and goes no further.
   template <typename Sender, typename Signal>

@@ -94,6 +94,7 @@ void FServerDevice::AddCommonPage() {
                      configToolProgID.isEmpty() ? Value::StoredEmptyText() : configToolProgID);
             }});
   On(cmdChooseOPCServer, &QToolButton::clicked, [this] { ChooseServer(); });
+  Require([this] { return IsReadable(ShownServer()); });
 }
 
 void FServerDevice::AddExtendedPage() {
@@ -171,6 +172,16 @@ void FServerDevice::LoadConfigState() {
   txtOPCServerConfigState->setText(
       tool ? GetResourceText(isConfigured ? Text::ChannelConfigured : Text::ConfigToolPresent)
            : UnknownConfigState);
+}
+
+/// A name that the dialog could not read back would keep the channel's properties closed for good.
+bool FServerDevice::IsReadable(const ServerProgID& server) {
+  try {
+    SplitOPCServerProgID(server.ToText());
+    return true;
+  } catch (const Error& error) {
+    return Refuse(DescribeFailure(error), txtChoosedOPCServer);
+  }
 }
 
 ServerProgID FServerDevice::ShownServer() const {

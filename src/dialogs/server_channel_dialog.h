@@ -70,6 +70,7 @@ class FServerDevice : public FDevice {
   void LoadServer();
   void LoadConfigState();
   ServerProgID ShownServer() const;
+  bool IsReadable(const ServerProgID& server);
   void SaveServer();
   void ChooseServer();
 

@@ -4,14 +4,21 @@
 
 #include <optional>
 
+#include "platform/sdk/registry.h"
+
 namespace quorvix {
 
 struct CommandLine {
-  static constexpr auto Usage =
-      "usage: quorvix-studio [--language de|en] [--level N] [PROJECT] | quorvix-studio --create FILE";
+  /// The arguments begin with the program's name. Of those that are not as the usage line says, the first
+  /// is named in mistake.
+  static CommandLine Parse(const QStringList& arguments);
 
-  /// The arguments begin with the program's name. Nothing if they are not as the usage line says.
-  static std::optional<CommandLine> Parse(const QStringList& arguments);
+  /// In the language of the mistake.
+  QString Usage() const;
+
+  QString mistake;  ///< which argument is wrong, and why; empty if none is
+  /// The one chosen; without a valid choice the installation's, or before there is one the system's.
+  int messageLanguage = LcidGerman;
 
   bool help = false;
   std::optional<QString> fileToCreate;

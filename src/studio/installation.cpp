@@ -42,6 +42,10 @@ void RegisterSampleDriver() {
   RegisterLocation(key, "Path", QCoreApplication::applicationDirPath());
 }
 
+int SystemLanguage() {
+  return QLocale::system().uiLanguages().value(0).startsWith("de") ? LcidGerman : LcidEnglish;
+}
+
 void CopyBuiltInFiles(const QDir& home) {
   const QDir builtIn(BuiltInFiles);
   for (QDirIterator files(BuiltInFiles, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -60,11 +64,15 @@ void SetUpInstallation(std::optional<int> language) {
   MakeFolder(home.path());
 
   if (language) Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(*language));
-  const bool german = QLocale::system().uiLanguages().value(0).startsWith("de");
-  RegisterDefault(Registry::ProductKey, "LCID", QString::number(german ? LcidGerman : LcidEnglish));
+  RegisterDefault(Registry::ProductKey, "LCID", QString::number(SystemLanguage()));
   RegisterLocation(Registry::CompanyKey, "Common", home.path());
   RegisterSampleDriver();
   CopyBuiltInFiles(home);
+}
+
+int InstallationLanguage() {
+  return Registry::ReadRegistryValue(Registry::ProductKey, "LCID").isEmpty() ? SystemLanguage()
+                                                                             : Registry::InstalledLanguage();
 }
 
 QString InstallSampleProject() {

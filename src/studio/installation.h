@@ -11,6 +11,9 @@ namespace quorvix {
 /// An LCID that is given becomes the installation's language.
 void SetUpInstallation(std::optional<int> language = {});
 
+/// The installation's language, or before it has one the system's.
+int InstallationLanguage();
+
 /// The registered name of the user's own copy of the sample, which is made if it is missing.
 QString InstallSampleProject();
 

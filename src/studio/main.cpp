@@ -8,6 +8,7 @@
 #include "platform/sdk/add_in.h"
 #include "platform/sdk/registry.h"
 #include "platform/ui/event_entry.h"
+#include "platform/ui/scroll_bar_style.h"
 #include "studio/command_line.h"
 #include "studio/installation.h"
 #include "studio/project_creation.h"
@@ -47,6 +48,7 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
   const QApplication application(argc, argv);
   QApplication::setApplicationName("QuorvixStudio");
   QApplication::setWindowIcon(QIcon(":/studio/icon.svg"));
+  QApplication::setStyle(new ScrollBarStyle);
 
   CatchTerminationSignals();
   SetUpInstallation(line.language);
@@ -62,14 +64,19 @@ int RunStudio(int argc, char** argv, const CommandLine& line) {
 }
 
 int Run(int argc, char** argv) {
-  const std::optional<CommandLine> line = CommandLine::Parse(QStringList(argv, argv + argc));
-  if (!line || line->help) {
-    (line ? std::cout : std::cerr) << CommandLine::Usage << '\n';
-    return line ? EXIT_SUCCESS : ExitUsage;
+  const CommandLine line = CommandLine::Parse(QStringList(argv, argv + argc));
+  if (!line.mistake.isEmpty()) {
+    std::cerr << "quorvix-studio: " << line.mistake.toStdString() << '\n'
+              << line.Usage().toStdString() << '\n';
+    return ExitUsage;
   }
-  if (!line->fileToCreate) return RunStudio(argc, argv, *line);
+  if (line.help) {
+    std::cout << line.Usage().toStdString() << '\n';
+    return EXIT_SUCCESS;
+  }
+  if (!line.fileToCreate) return RunStudio(argc, argv, line);
 
-  CreateProject(*line->fileToCreate);
+  CreateProject(*line.fileToCreate);
   return EXIT_SUCCESS;
 }
 

@@ -192,6 +192,28 @@ TEST_F(ChannelCommandsTest, ANewChannelRefusesATakenNameAndGoesWhenCancelled) {
   EXPECT_EQ(Tree().GetTreeNodeInfo(Window().PID).Text, "Ch2: ");
 }
 
+TEST_F(ChannelCommandsTest, AServerNameThatTheDialogCouldNotReadBackIsRefusedAtOk) {
+  const int channel = AddChannel("Line", 0, "Plant.DA");
+  Start(LcidGerman);
+  script.Expect<FServerDevice>([&](FServerDevice& dialog) {
+    dialog.txtChoosedOPCServer->setText("<PC7Brenntal.X");
+    script.ExpectPlainMessage("Dem Servernamen '<PC7Brenntal.X' fehlt ein '>'");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtChoosedOPCServer);
+    EXPECT_EQ(Fields(channel, "ProgID"), "Plant.DA");
+
+    dialog.txtComputerName->setText("PC7");
+    Press(Qt::Key_Return);
+  });
+  Choose(channel, "mnuDeviceEdit");
+  EXPECT_EQ(Fields(channel, "ProgID"), "<PC7><PC7Brenntal.X");
+
+  ExpectDialog(
+      [](FServerDevice& dialog) { EXPECT_EQ(dialog.txtChoosedOPCServer->text(), "<PC7Brenntal.X"); });
+  Choose(channel, "mnuDeviceEdit");
+}
+
 TEST_F(ChannelCommandsTest, TheOptionsOfAByteStreamCountOnlyForThatKind) {
   const int channel = AddChannel("Plant", 0, "Plant.DA");
   Start();

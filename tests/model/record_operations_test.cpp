@@ -7,6 +7,7 @@
 #include "model/node_key.h"
 #include "model/object_operations.h"
 #include "model/tree_nodes.h"
+#include "support/bulk_comparison.h"
 #include "support/language.h"
 #include "support/project.h"
 #include "support/tree_snapshot.h"
@@ -82,12 +83,13 @@ TEST_F(Records, ACopyHasTheSourcesFieldsButItsOwnNameAndText) {
   EXPECT_EQ(project.Count("TpdbAlign"), 1);
 }
 
-// Items are copied at once unless the file refuses that: this one takes a connection only to the last item.
+// Items are copied at once unless the file refuses that.
 TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
+  const StatementWatch watch;
   for (const bool aliasOff : {false, true}) {
     SCOPED_TRACE(aliasOff ? "alias off" : "alias on");
     std::array<TestProject, 2> files;
-    std::array<QStringList, 2> written;
+    std::array<QStringList, 2> trees;
     for (size_t oneByOne : {0, 1}) {
       TestProject& file = files[oneByOne];
       const int plc = file.AddChannel("Plc");
@@ -99,11 +101,11 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
           "UPDATE TpdbItems SET TextID = NULL, Enabled = 0, MaxVal = 2.5, Comment = char(0) WHERE Name = "
           "'y'");
       if (aliasOff) file.SwitchAliasOff();
-      file.db.ExecuteScript(
-          "CREATE TABLE Later (Items);"
-          "CREATE TRIGGER Connected AFTER INSERT ON TpdbConnections BEGIN "
-          "INSERT INTO Later SELECT count(*) FROM TpdbItems WHERE ID > NEW.ItemID; END");
-      if (oneByOne) file.Refuse("INSERT ON TpdbConnections WHEN EXISTS (SELECT 1 FROM Later WHERE Items)");
+      if (oneByOne) {
+        ForceOneByOne(file);
+      } else {
+        LogManyRows(file, {"INSERT"});
+      }
 
       FilledTree editor(file.Path());
       editor.PID = MakeItemBranchKey(MakeChannelKey(plc, ".", 0), "B");
@@ -114,12 +116,11 @@ TEST_F(Records, CopiesWrittenAtOnceAreThoseWrittenOneByOne) {
       PasteItems(editor, clipboard);
       PasteItems(editor, clipboard);
       EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
-      EXPECT_EQ(file.Count("Later WHERE Items") > 0, !oneByOne);
-      for (const char* table : {"TpdbItems", "TidxTexts", "TpdbConnections", "sqlite_sequence"})
-        written[oneByOne] << file.Rows(QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table));
-      written[oneByOne] << TreeSnapshot(editor.tree, RootKey);
+      EXPECT_EQ(WroteManyRows(file), !oneByOne);
+      trees[oneByOne] = TreeSnapshot(editor.tree, RootKey);
     }
-    EXPECT_EQ(written[0], written[1]);
+    EXPECT_TRUE(SameContents(ContentsOf(files[0].db), ContentsOf(files[1].db)));
+    EXPECT_EQ(trees[0], trees[1]);
     EXPECT_THAT(
         files[0].Rows("SELECT Name FROM TpdbItems WHERE ID > 7"),
         ElementsAre("B.Copy of Kühler", "B.copy(2) of Kühler", "B.copy(2) of x", "B.copy(3) of x", "B.y",
@@ -234,7 +235,7 @@ TEST_F(Records, AStructureOrAUnitClassGoesWithAllItsMembersOrUnitsOrNotAtAll) {
     const int gone = project.Insert("INSERT INTO " + kind.table + " (Name) VALUES ('Gone')");
     const int kept = project.Insert("INSERT INTO " + kind.table + " (Name) VALUES ('Kept')");
     const QString children = kind.childTable + " WHERE ParentID = ?";
-    for (const int parent : {gone, gone, kept}) {
+    for (const int parent : {gone, gone, kept, kept}) {
       project.Execute("INSERT INTO " + kind.childTable + " (ParentID, " + kind.childKey + ") VALUES (?, ?)",
                       {parent, project.Count(children, {parent})});
     }
@@ -243,9 +244,14 @@ TEST_F(Records, AStructureOrAUnitClassGoesWithAllItsMembersOrUnitsOrNotAtAll) {
     EXPECT_EQ(project.Count(kind.table + " WHERE ID = ?", {gone}), 0);
     EXPECT_EQ(project.Count(children, {gone}), 0);
 
-    project.Refuse("DELETE ON " + kind.table);
-    EXPECT_TRUE(FailureOf([&] { kind.erase(state, kept); }));
-    EXPECT_EQ(project.Count(children, {kept}), 1);
+    for (const QString& refused : {kind.table, kind.childTable}) {
+      project.Execute("CREATE TRIGGER refusal BEFORE DELETE ON " + refused +
+                      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+      EXPECT_TRUE(FailureOf([&] { kind.erase(state, kept); })) << refused;
+      EXPECT_EQ(project.Count(kind.table + " WHERE ID = ?", {kept}), 1) << refused;
+      EXPECT_EQ(project.Count(children, {kept}), 2) << refused;
+      project.Execute("DROP TRIGGER refusal");
+    }
   }
 }
 

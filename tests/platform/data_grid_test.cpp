@@ -150,6 +150,29 @@ TEST_F(DataGridTest, ARequeryKeepsRowSelectionAndScrollPosition) {
   EXPECT_THAT(grid.VisibleColumns(), ElementsAre(0, 1, 2, 3));
 }
 
+// A thumb lighter than its groove reads as the empty part, and the bar as running backwards.
+TEST_F(DataGridTest, TheScrollThumbIsTheDarkPartAndStandsOverTheColumnsShown) {
+  for (const char* column : {"Size", "Kind", "Lit"})
+    grid.ScrollingSplit().SetWidth(grid.ColumnIndex(column), 6000);
+  QApplication::processEvents();
+  QScrollBar& bar = *grid.ScrollingSplit().horizontalScrollBar();
+  const auto lightness = [&](double share) {
+    const QImage shot = bar.grab().toImage();
+    return shot.pixelColor(static_cast<int>(share * shot.width()), shot.height() / 2).lightness();
+  };
+  const struct {
+    std::vector<Qt::Key> keys;
+    const char* firstShown;
+    double thumb;
+    double groove;
+  } cases[] = {{{Qt::Key_End}, "Kind", 0.85, 0.15}, {{Qt::Key_Home, Qt::Key_Tab}, "Size", 0.15, 0.85}};
+  for (const auto& each : cases) {
+    for (const Qt::Key key : each.keys) Press(key);
+    EXPECT_EQ(grid.ScrollingSplit().columnAt(0), grid.ColumnIndex(each.firstShown));
+    EXPECT_LT(lightness(each.thumb), lightness(each.groove)) << each.firstShown;
+  }
+}
+
 TEST_F(DataGridTest, ALockedColumnTakesNeitherKeysNorClicks) {
   for (int column = 0; column < grid.ColumnCount(); ++column) grid.EditColumn(column).Locked = true;
   driver.Enter(0, "Name", "x");

@@ -46,11 +46,29 @@ TEST_F(StudioProgram, CreatesAProjectOnceAndWithoutDisplay) {
   EXPECT_EQ(program.readAllStandardError().count('\n'), 1);
 }
 
-TEST_F(StudioProgram, AnswersWrongArgumentsWithTheUsageLine) {
-  for (const char* arguments : {"--frobnicate", "--language fr", "--level", "--level x", "--level 70000",
-                                "a.qxs b.qxs", "--create a.qxs b.qxs"}) {
-    EXPECT_EQ(RunWithoutDisplay(QString(arguments).split(' ')), 2) << arguments;
-    EXPECT_TRUE(program.readAllStandardError().startsWith("usage: ")) << arguments;
+TEST_F(StudioProgram, NamesTheWrongArgumentInTheLanguageChosenAndThenGivesTheUsageLine) {
+  Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(LcidEnglish));
+  const struct {
+    const char* arguments;
+    const char* reason;
+    const char* usage = "usage: ";
+  } cases[] = {
+      {"--language de --level abc", "--level braucht eine ganze Zahl von -32768 bis 32767, nicht 'abc'",
+       "Aufruf: "},
+      {"--level abc --language en", "--level needs a whole number from -32768 to 32767, not 'abc'"},
+      {"--level 70000", "--level needs a whole number from -32768 to 32767, not '70000'"},
+      {"--frobnicate --language de", "Das Argument '--frobnicate' ist unbekannt", "Aufruf: "},
+      {"--language fr", "'fr' is no language: --language takes de or en"},
+      {"--language de --level", "Nach '--level' fehlt ein Wert", "Aufruf: "},
+      {"a.qxs b.qxs", "Only one PROJECT may be given, not also 'b.qxs'"},
+      {"--create a.qxs b.qxs", "--create stands alone, without 'b.qxs'"},
+      {"--language=de --create=a.qxs", "--create steht allein, ohne '--language=de'", "Aufruf: "},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(RunWithoutDisplay(QString(each.arguments).split(' ')), 2) << each.arguments;
+    const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split('\n');
+    EXPECT_EQ(lines.value(0), QString("quorvix-studio: ") + each.reason);
+    EXPECT_TRUE(lines.value(1).startsWith(each.usage)) << each.arguments;
   }
 }
 

@@ -29,13 +29,13 @@ EditorTest::~EditorTest() {
   QApplication::processEvents();
 }
 
-void EditorTest::Start(int language) {
+void EditorTest::Open(const QString& path, int language) {
   Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(language));
   studio.resize(1400, 700);
   studio.show();
   studio.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&studio));
-  studio.OpenProject(project.Path());
+  studio.OpenProject(path);
   QApplication::processEvents();
 }
 

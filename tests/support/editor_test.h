@@ -17,7 +17,9 @@ class EditorTest : public testing::Test {
   ~EditorTest() override;
 
   /// Opens the project; the root is shown and the tree has the focus. Also starts again after a Stop.
-  void Start(int language = LcidEnglish);
+  void Start(int language = LcidEnglish) { Open(project.Path(), language); }
+  /// The same on another project file.
+  void Open(const QString& path, int language = LcidEnglish);
   void Stop() { studio.CloseProject(); }
 
   /// Another one after the editor has been reloaded; null while it is not started.

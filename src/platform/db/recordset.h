@@ -120,8 +120,10 @@ class Recordset : Pinned {
   void Update(const FieldValues& values);
   // The writes of many rows below raise the events of such a write, and no record events.
 
-  /// Sets the fields of these rows in one statement, passing over those that are gone. Answers false, having
-  /// written nothing, if a field belongs to a unique index: the rows must then be written one by one.
+  /// Sets the fields of these rows, passing over those that are gone and, as Update does, the fields that
+  /// hold their values already: in a statement for each set of such fields. Answers false, having written
+  /// nothing, if a field belongs to a unique index, or the fields are too many: the rows must then be written
+  /// one by one.
   bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
   /// The same for rows that each take values of their own, in one statement for each set of fields; a row
   /// without values is written as an update that changes nothing. Also answers false, having written nothing,

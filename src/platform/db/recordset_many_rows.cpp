@@ -10,6 +10,9 @@
 namespace quorvix {
 namespace {
 
+/// Beyond these, the statements for each set of differing fields would be many.
+constexpr size_t MaxFieldsAtOnce = 4;
+
 /// The keys that an insert with a RETURNING clause has given, in the order in which it added the rows: new
 /// rows take keys above all others.
 BookmarkList InOrderOfAdding(BookmarkList keys) {
@@ -32,21 +35,35 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
     if (index.unique && std::ranges::any_of(index.fields, isChanged)) return false;
   }
   if (changes.empty() || rows.empty()) return true;
+  if (changes.size() > MaxFieldsAtOnce) return false;
 
-  QStringList names;
-  Parameters parameters;
-  for (const auto& [field, value] : changes) {
-    names << QuotedName(fields[field].name);
-    parameters.push_back(value);
-  }
-  parameters.emplace_back(IdList(rows));
-
+  // A row's write sets only the fields whose values differ, and none if none does: a statement for each set
+  // of differing fields writes what those writes do, and raises the triggers that they raise.
+  const std::vector<std::pair<int, Value>> changed(changes.begin(), changes.end());
+  const QString target = QuotedName(table->name);
   RowsChange written{RecordChange::Update, rows, {}};
-  for (const int field : std::views::keys(changes)) written.fields.push_back(field);
+  for (const auto& [field, value] : changed) written.fields.push_back(field);
   WriteRows(written, [&] {
-    connection.Execute("UPDATE " + QuotedName(table->name) + " SET " + names.join(" = ?, ") +
-                           " = ? WHERE rowid IN (SELECT value FROM json_each(?))",
-                       parameters);
+    for (unsigned set = 1; set < 1U << changed.size(); ++set) {
+      QStringList settings;
+      QStringList conditions{"rowid IN (SELECT value FROM json_each(?1))"};
+      Parameters parameters{IdList(rows)};
+      for (size_t i = 0; i < changed.size(); ++i) {
+        const FieldInfo& field = fields[changed[i].first];
+        parameters.push_back(changed[i].second);
+        const QString parameter = '?' + QString::number(parameters.size());
+        const QString holds = field.HoldsInSql(QuotedName(field.name), parameter);
+        if (set & 1U << i) {
+          settings << QuotedName(field.name) + " = " + parameter;
+          conditions << "NOT " + holds;
+        } else {
+          conditions << holds;
+        }
+      }
+      connection.Execute(
+          "UPDATE " + target + " SET " + settings.join(", ") + " WHERE " + conditions.join(" AND "),
+          parameters);
+    }
   });
   stored.reset();
   if (CurrentRowChanged) CurrentRowChanged();

@@ -85,6 +85,17 @@ Value FieldInfo::Converted(const Value& value) const {
   }
 }
 
+QString FieldInfo::HoldsInSql(const QString& column, const QString& parameter) const {
+  switch (type) {
+    // A Boolean is read as -1 or 0 from any whole number.
+    case FieldType::Boolean:
+      return QString("(CASE WHEN typeof(%1) = 'integer' THEN -(%1 <> 0) ELSE %1 END) IS %2")
+          .arg(column, parameter);
+    case FieldType::Text: return QString("%1 IS %2 COLLATE BINARY").arg(column, parameter);
+    default: return QString("%1 IS %2").arg(column, parameter);
+  }
+}
+
 /// Compares rather than calls typeof, which costs more when a statement checks many values. A text sorts
 /// after every number and before every blob.
 QString FieldInfo::KeepsInSql(const QString& column) const {

@@ -26,6 +26,9 @@ struct FieldInfo {
   /// would store, so that SQL may copy it as it is. It holds for a few values fewer than that: for a text
   /// near its limit that is not ASCII, which is dear to measure as Accept does.
   QString KeepsInSql(const QString& column) const;
+  /// An SQL condition that a column of this field holds what the parameter does, as Value compares them,
+  /// where the parameter is a value that Accept gave: a write of it would then change nothing.
+  QString HoldsInSql(const QString& column, const QString& parameter) const;
 
  private:
   Value Converted(const Value& value) const;

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "platform/core/scope_guard.h"
+#include "platform/ui/scroll_bar_style.h"
 #include "platform/ui/twips.h"
 
 namespace quorvix {
@@ -96,6 +98,9 @@ GridSplit::GridSplit(QAbstractItemModel& model, QWidget* parent) : QTableView(pa
   auto* tips = new QuickTips;
   tips->setParent(this);
   viewport()->setStyle(tips);
+  auto* bars = new ScrollBarStyle;
+  bars->setParent(this);
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) bar->setStyle(bars);
 
   QHeaderView& captions = *horizontalHeader();
   captions.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

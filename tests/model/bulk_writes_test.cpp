@@ -1,0 +1,345 @@
+#include "exchange/browse_write_back.h"
+#include "exchange/csv_format.h"
+#include "exchange/csv_import.h"
+#include "model/branch_operations.h"
+#include "model/record_operations.h"
+#include "platform/core/files.h"
+#include "support/bulk_comparison.h"
+#include "support/editor_test.h"
+#include "support/tree_snapshot.h"
+
+namespace quorvix {
+namespace {
+
+struct FileState;
+
+/// The channel Plant with an item under each of the state's names, in this order, each with an index text of
+/// its own and in the default group; then what the state adds.
+struct StateFile : TestProject {
+  explicit StateFile(const FileState& state);
+
+  QString PlantKey() const { return MakeChannelKey(plant, ".", 0); }
+  /// Of the first part of the item's name, as the item has it.
+  QString BranchKey(size_t item) {
+    return MakeItemBranchKey(PlantKey(), Field(item, "Name").section('.', 0, 0));
+  }
+  QString Field(size_t item, const QString& field) { return ItemField(items.at(item), field).ToText(); }
+  /// For comparing with what another file tells.
+  QString WithoutFolder(QString text) const { return text.replace(Folder(), "…"); }
+
+  int plant = AddChannel("Plant");
+  std::vector<int> items;
+};
+
+struct FileState {
+  const char* name;
+  /// The letters of the commands that write at once here: C, P, R, D, W and I, in the order of Commands.
+  const char* atOnce;
+  std::function<void(StateFile&)> build = nullptr;
+  QStringList names = {"A.x", "A.y", "A.B.z", "b", "c"};
+};
+
+StateFile::StateFile(const FileState& state) {
+  const int first = AddItems(plant, state.names);
+  for (int id = first; id < first + state.names.size(); ++id) {
+    items.push_back(id);
+    AddIndexText(id, QString("Text %1").arg(id), "text");
+  }
+  if (state.build) state.build(*this);
+}
+
+const FileState FileStates[] = {
+    {"Plain", "CPRDWI"},
+    {"Umlauts", "CPRDWI", nullptr, {"Kühler.Öl", "Kühler.Maß", "Kühler.Groß.Fuß", "Straße", "Öl"}},
+    {"LetterCase", "CPRDI", nullptr, {"Kühler.a", "Kühler.b", "KÜHLER.B", "a.X", "A.y"}},
+    {"LongNames",
+     "CDI",
+     nullptr,
+     {"A." + QString(253, 'x'), "A." + QString(253, 'y'), "A.B." + QString(251, 'z'), QString(255, 'b'),
+      "c"}},
+    {"Nulls", "CPRDWI",
+     [](StateFile& file) {
+       file.Execute(
+           "UPDATE TpdbItems SET Comment = NULL, MaxVal = NULL, MinVal = NULL, AccessPath = NULL, DefaultVal "
+           "= "
+           "NULL, DataType = NULL, TextID = NULL WHERE ID % 2 = 1");
+       file.Execute("UPDATE TpdbItems SET Comment = char(0), AccessPath = char(0) WHERE ID % 2 = 0");
+     }},
+    {"Numbers", "CRDW",
+     [](StateFile& file) {
+       file.Execute(
+           "UPDATE TpdbItems SET MaxVal = 0.1 * ID, MinVal = -1e300, UnitClassIDDisplayDependent = "
+           "9007199254740993, DefaultVal = '9007199254740993', AccessRights = 9007199254740993 + ID");
+     }},
+    {"SharedAndMissingTexts", "CPRDWI",
+     [](StateFile& file) {
+       file.Execute("UPDATE TpdbItems SET TextID = ? WHERE ID = ?", {file.Field(0, "TextID"), file.items[1]});
+       file.Execute("UPDATE TpdbItems SET TextID = 999 WHERE ID = ?", {file.items[3]});
+     }},
+    {"ChannelsAndGroups", "CPRDWI",
+     [](StateFile& file) {
+       file.AddItems(file.AddChannel("Works", "/"), {"A/x", "A.x", "b"});
+       file.AddChannel("Empty", "");
+       const int fast = file.AddGroup("Fast");
+       file.AddGroup("Slow");
+       file.Execute("INSERT INTO TpdbConnections SELECT ?, ID FROM TpdbItems WHERE ID % 2 = 0", {fast});
+     }},
+    {"SimulationsAndRedundancy", "CPRDWI",
+     [](StateFile& file) {
+       file.Execute("INSERT INTO TpdbSimulation SELECT ID, 'Sine', '1;2' FROM TpdbItems WHERE ID % 2 = 1");
+       file.Execute("INSERT INTO TpdbAlign SELECT ID FROM TpdbItems WHERE ID < ?", {file.items[3]});
+     }},
+    {"AliasesOff", "CPRDWI", [](StateFile& file) { file.SwitchAliasOff(); }},
+    {"ItemIDsOfTheirOwn", "CPRDWI",
+     [](StateFile& file) { file.Execute("UPDATE TpdbItems SET ItemAccess = 'DB' || ID || '.W'"); }},
+    // Another program has renamed the channel, and not the texts.
+    {"TextsUnderOldNames", "CPRDWI",
+     [](StateFile& file) {
+       file.Execute("UPDATE TpdbDevices SET Name = 'Works' WHERE ID = ?", {file.plant});
+     }},
+    {"LoggingTrigger", "CRDWI",
+     [](StateFile& file) {
+       file.db.ExecuteScript(
+           "CREATE TABLE Written (Change);"
+           "CREATE TRIGGER ItemAdded AFTER INSERT ON TpdbItems BEGIN "
+           "INSERT INTO Written VALUES ('added ' || NEW.ID || ' ' || NEW.Name); END;"
+           "CREATE TRIGGER ItemChanged AFTER UPDATE ON TpdbItems BEGIN "
+           "INSERT INTO Written VALUES ('changed ' || NEW.ID || ' ' || NEW.Name || ' ' || NEW.Comment); END;"
+           "CREATE TRIGGER ItemDeleted AFTER DELETE ON TpdbItems BEGIN "
+           "INSERT INTO Written VALUES ('deleted ' || OLD.ID); END;"
+           "CREATE TRIGGER Connected AFTER INSERT ON TpdbConnections BEGIN "
+           "INSERT INTO Written VALUES ('connected ' || NEW.ItemID); END;"
+           "CREATE TRIGGER TextDeleted AFTER DELETE ON TidxTexts BEGIN "
+           "INSERT INTO Written VALUES ('text deleted ' || OLD.ID); END;");
+     }},
+    {"ChangingTrigger", "CRDWI",
+     [](StateFile& file) {
+       file.Execute(
+           "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
+           "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1, MinVal = OLD.MaxVal WHERE ID = NEW.ID; END");
+     }},
+    {"AddingTrigger", "CPRDWI",
+     [](StateFile& file) {
+       file.Execute(
+           QString("CREATE TRIGGER Echo AFTER INSERT ON TpdbItems WHEN NEW.Comment IS NOT '%1' BEGIN "
+                   "INSERT INTO TpdbItems (DeviceID, Name, ItemAccess, Comment) "
+                   "VALUES (NEW.DeviceID, 'Echo ' || NEW.ID, 'Echo ' || NEW.ID, '%1'); END")
+               .arg(AddedByTrigger));
+     }},
+    {"RefusingTrigger", "",
+     [](StateFile& file) {
+       file.Refuse(QString("UPDATE ON TpdbItems WHEN OLD.ID = %1").arg(file.items[0]));
+       file.Refuse(QString("DELETE ON TpdbItems WHEN OLD.ID = %1").arg(file.items[2]));
+       file.Refuse(QString("INSERT ON TpdbConnections WHEN NEW.ItemID > %1").arg(file.items.back() + 2));
+     }},
+};
+
+/// What a command leaves besides the file: what the user is told, and the tree.
+struct Written {
+  QStringList told;
+  QStringList tree;
+};
+
+class BulkWrites;
+
+struct Command {
+  const char* name;
+  char letter;
+  /// Of TpdbItems, in the statements that write all objects at once.
+  QStringList writes;
+  std::function<Written(BulkWrites&, StateFile&)> run;
+  /// Tables whose rows may stand in another order.
+  QStringList unordered = {};
+};
+
+/// Answers as a user who had checked items in it.
+class AnsweringBrowser : public OPCItemBrowser {
+ public:
+  QWidget& Widget() override { return widget; }
+  void SetUp(ItemBrowserSetup) override {}
+  void StartBrowse() override {}
+  void StopBrowse() override {}
+  BrowsedItems NewItems() const override { return added; }
+  QStringList DeletedItems() const override { return deleted; }
+  BrowsedItems InconsistentItems() const override { return differing; }
+  void SetProgressText(const QString&) override {}
+  void SetProgressMax(int) override {}
+  void ProgressStep() override {}
+
+  BrowsedItems added;
+  QStringList deleted;
+  BrowsedItems differing;
+
+ private:
+  QWidget widget;
+};
+
+class BulkWrites : public EditorTest, public testing::WithParamInterface<std::tuple<Command, FileState>> {
+ public:
+  /// Runs the steps in the editor on the file with the node shown, and tells what the message boxes said.
+  Written InEditor(StateFile& file, const QString& shown, const std::function<void()>& steps) {
+    Written written;
+    script.otherwise = [&](QDialog& dialog) {
+      const auto* box = dynamic_cast<QMessageBox*>(&dialog);
+      written.told << file.WithoutFolder(box ? box->text() : dialog.windowTitle());
+      dialog.reject();
+    };
+    Open(file.Path());
+    ClickNode(shown);
+    steps();
+    written.tree = TreeSnapshot(Tree(), RootKey);
+    EXPECT_TRUE(EqualsFreshFill(Tree(), file.Path()));
+    Stop();
+    script.otherwise = nullptr;
+    return written;
+  }
+
+  /// Runs the write on the file with the node shown, and tells how it failed.
+  static Written InModel(StateFile& file, const QString& shown,
+                         const std::function<void(EditorState&, QStringList& told)>& write) {
+    FilledTree editor(file.Path());
+    editor.PID = shown;
+    Written written;
+    try {
+      write(editor, written.told);
+    } catch (const Error& error) {
+      written.told << file.WithoutFolder(
+          QString("failed: %1 %2").arg(error.Number()).arg(error.Description()));
+    }
+    written.tree = TreeSnapshot(editor.tree, RootKey);
+    EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
+    return written;
+  }
+
+  using EditorTest::Items;
+
+ private:
+  const StatementWatch watch;
+};
+
+/// A line of the item's record as an export writes it, with these fields changed.
+QString CSVLineOf(StateFile& file, size_t item, const FieldValues& changes) {
+  const std::vector<FieldInfo>& fields = file.db.Table("TpdbItems")->fields;
+  Row record = *file.db.QueryRow("SELECT * FROM TpdbItems WHERE ID = ?", {file.items.at(item)});
+  for (const auto& [field, value] : changes) record[*FindField(fields, field)] = value;
+  QString line;
+  AppendCSVLine(line, fields, record);
+  return line;
+}
+
+const Command Commands[] = {
+    {"CopyToRows",
+     'C',
+     {"UPDATE"},
+     [](BulkWrites& test, StateFile& file) {
+       return test.InEditor(file, MakeGroupKey(DefaultGroup), [&] {
+         test.Items().SelectRows({2, 0, 3});
+         test.Items().Enter(0, "Comment", "Größe; 5 €");
+         test.Items().Enter(0, "MaxVal", "0.1");
+       });
+     }},
+    {"Paste",
+     'P',
+     {"INSERT"},
+     [](BulkWrites&, StateFile& file) {
+       return BulkWrites::InModel(file, file.BranchKey(0), [&](EditorState& state, QStringList&) {
+         const std::vector<IdNameEntry> clipboard =
+             CopyItems(state, {file.items[0], file.items[1], 999, file.items[3], file.items[0]});
+         PasteItems(state, clipboard);
+         PasteItems(state, clipboard);
+       });
+     }},
+    {"RenameBranch",
+     'R',
+     {"UPDATE"},
+     [](BulkWrites&, StateFile& file) {
+       return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList& told) {
+         const RenamedBranch renamed = RenameBranch(state, file.BranchKey(0), "Größe");
+         told << renamed.key << renamed.refusedNames;
+       });
+     },
+     // Renamed at once, the items go in the order of their IDs, and not the longest names first.
+     {"Written"}},
+    {"Delete",
+     'D',
+     {"DELETE"},
+     [](BulkWrites&, StateFile& file) {
+       return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList&) {
+         DeleteItems(state, {file.items[0], file.items[2], file.items[3], file.items[0], 999});
+       });
+     },
+     // Deleted at once, the items go before their texts; a trigger that logs both sees another order.
+     {"Written"}},
+    {"WriteBack",
+     'W',
+     {"INSERT", "UPDATE"},
+     [](BulkWrites&, StateFile& file) {
+       AnsweringBrowser browser;
+       for (size_t item : {0, 1, 2}) {
+         const QString id = "Neu." + file.Field(item, "ItemAccess");
+         browser.added.push_back(
+             {.ItemID = id, .Name = "Neu." + file.Field(item, "Name"), .Parameters = {4, 1, 0, "bus"}});
+       }
+       browser.deleted = {file.Field(3, "Name"), "gone"};
+       for (size_t item : {0, 1}) {
+         browser.differing.push_back({.ItemID = file.Field(item, "ItemAccess"),
+                                      .Name = file.Field(item, "Name"),
+                                      .Parameters = {5, 1, 2, "bus"}});
+       }
+       return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList&) {
+         WriteBackBrowsedItems(state, browser, [](const QString&) { return UpdateAnswer::YesToAll; });
+       });
+     },
+     // Added at once, all items go before their connections.
+     {"Written"}},
+    {"Import",
+     'I',
+     {"UPDATE"},
+     [](BulkWrites&, StateFile& file) {
+       // Of two lines for one item, the first holds.
+       const QStringList lines{CSVLineOf(file, 0, {{"Comment", "Import 0"}}),
+                               CSVLineOf(file, 1, {{"Comment", "Import 1"}}),
+                               CSVLineOf(file, 2, {{"Comment", "Import 2"}, {"MaxVal", 5}}),
+                               CSVLineOf(file, 1, {{"Comment", "Import 1 again"}, {"MaxVal", 7}})};
+       const QString path = file.Folder() + "/items.csv";
+       ReplaceFile(path, *ToWindows1252(lines.join(QString())));
+       return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList& told) {
+         ReadCSVFile(state, path, {}, [&](const QStringList& messages) { told << messages; });
+       });
+     }},
+};
+
+void PrintTo(const Command& command, std::ostream* out) {
+  *out << command.name;
+}
+void PrintTo(const FileState& state, std::ostream* out) {
+  *out << state.name;
+}
+
+// Where the writes at once still differ, these cases fail:
+// - Import_LoggingTrigger, Import_ChangingTrigger: two lines for one item become one write.
+TEST_P(BulkWrites, GiveWhatOneByOneGives) {
+  const auto& [command, state] = GetParam();
+  StateFile chosen(state);
+  StateFile oneByOne(state);
+  LogManyRows(chosen, command.writes);
+  ForceOneByOne(oneByOne);
+
+  const Written first = command.run(*this, chosen);
+  const Written second = command.run(*this, oneByOne);
+  EXPECT_TRUE(SameContents(ContentsOf(chosen.db), ContentsOf(oneByOne.db), command.unordered));
+  EXPECT_EQ(first.told, second.told);
+  EXPECT_EQ(first.tree, second.tree);
+  EXPECT_EQ(WroteManyRows(chosen), QString(state.atOnce).contains(command.letter)) << "at once";
+  EXPECT_FALSE(WroteManyRows(oneByOne));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, BulkWrites,
+                         testing::Combine(testing::ValuesIn(Commands), testing::ValuesIn(FileStates)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + '_' +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace quorvix

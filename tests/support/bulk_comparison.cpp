@@ -1,0 +1,135 @@
+#include "support/bulk_comparison.h"
+
+#include <sqlite3.h>
+
+namespace quorvix {
+namespace {
+
+const QString HarnessPrefix = QStringLiteral("Comparison");
+const QStringList AllWrites{"INSERT", "UPDATE", "DELETE"};
+
+/// Of one connection: how many statements it has begun, and the first row that the one begun last asked
+/// about. A statement's run count would not do, since SQLite counts the run of each trigger too.
+struct StatementRuns {
+  qint64 begun = 0;
+  qint64 askedIn = -1;
+  sqlite3_int64 firstRow = 0;
+};
+
+int CountBegun(unsigned /*event*/, void* runs, void* /*statement*/, void* text) {
+  // A trigger's program is traced with a comment; it runs within the statement that set it off.
+  if (!QByteArrayView(static_cast<const char*>(text)).startsWith("--"))
+    ++static_cast<StatementRuns*>(runs)->begun;
+  return 0;
+}
+
+/// SecondRowOfStatement(rowid): whether the statement running now has asked about another row before.
+void SecondRowOfStatement(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  auto& runs = *static_cast<StatementRuns*>(sqlite3_user_data(context));
+  const sqlite3_int64 row = sqlite3_value_int64(arguments[0]);
+  if (runs.askedIn != runs.begun) {
+    runs.askedIn = runs.begun;
+    runs.firstRow = row;
+  }
+  sqlite3_result_int(context, row != runs.firstRow);
+}
+
+int AddStatementFunction(sqlite3* database, char** /*error*/, const sqlite3_api_routines* /*api*/) {
+  auto* runs = new StatementRuns;
+  sqlite3_trace_v2(database, SQLITE_TRACE_STMT, CountBegun, runs);
+  return sqlite3_create_function_v2(database, "SecondRowOfStatement", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS, runs,
+                                    SecondRowOfStatement, nullptr, nullptr,
+                                    [](void* runs) { delete static_cast<StatementRuns*>(runs); });
+}
+
+const auto StatementFunction = reinterpret_cast<void (*)()>(AddStatementFunction);
+
+/// A trigger on each of these writes of TpdbItems that runs the action for a second row of one statement.
+/// The action's "$write" names the write.
+void OnManyRows(TestProject& file, const QString& kind, const QStringList& writes, const QString& action) {
+  for (const QString& write : writes) {
+    const QString row = write == u"DELETE" ? "OLD" : "NEW";
+    file.Execute("CREATE TRIGGER " + HarnessPrefix + kind + write + " AFTER " + write +
+                 " ON TpdbItems WHEN CASE WHEN " + row + ".Comment IS '" + AddedByTrigger +
+                 "' THEN 0 ELSE SecondRowOfStatement(" + row + ".rowid) END BEGIN " +
+                 QString(action).replace("$write", write) + "; END");
+  }
+}
+
+}  // namespace
+
+StatementWatch::StatementWatch() {
+  sqlite3_auto_extension(StatementFunction);
+}
+
+StatementWatch::~StatementWatch() {
+  sqlite3_cancel_auto_extension(StatementFunction);
+}
+
+FileContents ContentsOf(Connection& file) {
+  FileContents contents;
+  QStringList tables;
+  file.Query("SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE name NOT LIKE ? || '%' ORDER BY name",
+             {HarnessPrefix}, [&](const Row& entry) {
+               QStringList texts;
+               for (const Value& value : entry) texts << value.ToText();
+               contents["sqlite_schema"] << texts.join(' ');
+               if (entry[0].ToText() == u"table") tables << entry[1].ToText();
+             });
+  for (const QString& table : tables) {
+    QStringList columns{"quote(rowid)"};
+    file.Query("SELECT name FROM pragma_table_info(?)", {table},
+               [&](const Row& column) { columns << "quote(" + QuotedName(column[0].ToText()) + ')'; });
+    QStringList& rows = contents[table];
+    file.Query("SELECT " + columns.join(", ") + " FROM " + QuotedName(table) + " ORDER BY rowid", {},
+               [&](const Row& row) {
+                 QStringList values;
+                 for (const Value& value : row) values << value.ToText();
+                 rows << values.join('|');
+               });
+  }
+  return contents;
+}
+
+testing::AssertionResult SameContents(const FileContents& chosen, const FileContents& oneByOne,
+                                      const QStringList& unordered) {
+  const auto comparable = [&](const QString& table, QStringList rows) {
+    if (!unordered.contains(table)) return rows;
+    for (QString& row : rows) row = row.section('|', 1);  // a rowid tells the order
+    rows.sort();
+    return rows;
+  };
+  testing::AssertionResult result = testing::AssertionSuccess();
+  bool same = true;
+  for (const auto& [table, rows] : chosen) {
+    const QStringList there = oneByOne.contains(table) ? oneByOne.at(table) : QStringList();
+    if (comparable(table, rows) == comparable(table, there)) continue;
+    same = false;
+    result << "\n"
+           << table << " as chosen:\n  " << rows.join("\n  ") << "\none by one:\n  " << there.join("\n  ");
+  }
+  for (const auto& [table, rows] : oneByOne) {
+    if (!chosen.contains(table)) {
+      same = false;
+      result << "\nonly one by one: " << table;
+    }
+  }
+  if (same) return result;
+  return testing::AssertionFailure() << result.message();
+}
+
+void ForceOneByOne(TestProject& file) {
+  OnManyRows(file, "Refusal", AllWrites, "SELECT RAISE(ABORT, 'a second item in one statement')");
+  LogManyRows(file, AllWrites);
+}
+
+void LogManyRows(TestProject& file, const QStringList& writes) {
+  file.Execute("CREATE TABLE IF NOT EXISTS " + HarnessPrefix + "Log (Write)");
+  OnManyRows(file, "Log", writes, "INSERT INTO " + HarnessPrefix + "Log VALUES ('$write')");
+}
+
+bool WroteManyRows(TestProject& file) {
+  return file.Count(HarnessPrefix + "Log") > 0;
+}
+
+}  // namespace quorvix
