@@ -170,6 +170,10 @@ class Delete : public FloorCase {
 };
 
 class AssignGroup : public FloorCase {
+ public:
+  using FloorCase::FloorCase;
+
+ private:
   void TestBody() override {
     SelectLargeBranch();
     script.Expect<FGroupWizzard>([](FGroupWizzard&) {
@@ -178,11 +182,21 @@ class AssignGroup : public FloorCase {
     Timed([this] { Window().tbrfunc->findChild<QAction*>("GroupWizzard")->trigger(); });
   }
 
+  /// Reads which groups hold the chosen items, moves their connections, and reads the branch's list again.
   void Floor(PlainFile& file) override {
+    const std::string chosen = JsonList(LargeBranchIds());
+    PlainStatement(file, "SELECT GroupID, ItemID FROM TpdbConnections WHERE ItemID IN " + Chosen).Run(chosen);
     file.Write([&] {
       PlainStatement(file, "UPDATE TpdbConnections SET GroupID = ? WHERE ItemID IN " + Chosen)
-          .Run(EmptyGroup, JsonList(LargeBranchIds()));
+          .Run(EmptyGroup, chosen);
     });
+    const std::string prefix = (LargeBranch + '.').toStdString();
+    PlainStatement keys(file,
+                        "SELECT rowid FROM TpdbItems WHERE +DeviceID = ?1 AND Name >= ?2 AND "
+                        "Name < ?2 || char(1114111) AND instr(Name, ?2) = 1 AND "
+                        "instr(substr(Name, length(?2) + 1), '.') = 0 ORDER BY rowid");
+    keys.Start(PlantChannel, prefix);
+    ReadKeysAndScreen(file, keys);
   }
 
   void Check(TestProject& file) override {
@@ -199,7 +213,7 @@ std::vector<Target> EditingTargets() {
           {"Paste", AgainstFloor<Paste>, 2},
           {"RenameBranch", AgainstFloor<RenameBranch>, 2},
           {"Delete", AgainstFloor<Delete>, 2},
-          {"AssignGroup", AgainstFloor<AssignGroup>, 2}};
+          {"AssignGroup", AgainstFloorAndSmallPlant<AssignGroup>, 2}};
 }
 
 }  // namespace quorvix

@@ -25,6 +25,9 @@ void RunUntilIdle() {
   }
 }
 
+/// The rows that the grid shows at once in the benchmark's window, with some to spare.
+constexpr int ScreenRows = 40;
+
 Seconds Elapsed(const QElapsedTimer& clock) {
   return std::chrono::nanoseconds(clock.nsecsElapsed());
 }
@@ -71,6 +74,17 @@ Seconds FloorCase::MeasureFloor() {
   Check(project);
   Check(copy);
   return time;
+}
+
+void ReadKeysAndScreen(PlainFile& file, PlainStatement& keys) {
+  std::vector<qint64> shown;
+  while (keys.NextRow()) shown.push_back(keys.Number(0));
+
+  shown.resize(std::min<size_t>(shown.size(), ScreenRows));
+  PlainStatement(file,
+                 "SELECT item.*, (SELECT Name FROM TpdbDevices WHERE ID = item.DeviceID) FROM TpdbItems item "
+                 "WHERE ID IN (SELECT value FROM json_each(?))")
+      .Run(JsonList(shown));
 }
 
 }  // namespace quorvix

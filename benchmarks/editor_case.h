@@ -73,6 +73,17 @@ Round AgainstSmallPlant() {
   return {full, Case(SmallSize).Measure()};
 }
 
+/// For a case with a dialog: the floor's work, and what the dialog and painting cost among 1,000 items.
+template <typename Case>
+Round AgainstFloorAndSmallPlant() {
+  const Round full = AgainstFloor<Case>();
+  return {full.editor, full.against + Case(SmallSize).Measure()};
+}
+
+/// Reads the list of keys that the started statement gives, and the rows of its first screen with the
+/// channel's name, as a grid that is bound to the list does.
+void ReadKeysAndScreen(PlainFile& file, PlainStatement& keys);
+
 struct Target {
   const char* name;
   Round (*run)();

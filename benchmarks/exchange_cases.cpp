@@ -137,33 +137,33 @@ class Export : public CSVCase {
 
   /// Formats every item as a line of the file, in the code page of the file.
   void Floor(PlainFile& file) override {
-    QByteArray content;
+    floorContent.reserve(bytes.size());  // a writer can tell the size closely from the first lines
     std::array<char, 32> digits;
+    const auto appendNumber = [&](auto number) {
+      floorContent.append(digits.data(),
+                          std::to_chars(digits.begin(), digits.end(), number).ptr - digits.data());
+    };
     PlainStatement items(file, "SELECT * FROM TpdbItems ORDER BY rowid");
-    while (items.NextRow()) {
-      for (int column = 0; column < items.ColumnCount(); ++column) {
-        if (column > 0) content += ';';
-        const auto appendNumber = [&](auto number) {
-          content.append(digits.data(),
-                         std::to_chars(digits.begin(), digits.end(), number).ptr - digits.data());
-        };
+    while (items.Step()) {
+      for (int column = 0, count = items.ColumnCount(); column < count; ++column) {
+        if (column > 0) floorContent += ';';
         switch (items.Type(column)) {
           case SQLITE_INTEGER: appendNumber(items.Number(column)); break;
           case SQLITE_FLOAT: appendNumber(items.Real(column)); break;
-          case SQLITE_TEXT: AppendCSVText(content, items.Text(column)); break;
+          case SQLITE_TEXT: AppendCSVText(floorContent, items.Text(column)); break;
           default: break;
         }
       }
-      content += "\r\n";
+      floorContent += "\r\n";
     }
-    ReplaceFile(project.Folder() + "/floor.csv", content);
-    floorLines = content.count("\r\n");
+    ReplaceFile(project.Folder() + "/floor.csv", floorContent);
   }
 
-  void Check(TestProject&) override { EXPECT_EQ(floorLines, FullSize); }
+  /// The floor has done the same work if it has written the same file.
+  void Check(TestProject&) override { EXPECT_TRUE(floorContent == bytes); }
 
-  qsizetype floorLines = 0;
   QByteArray bytes;
+  QByteArray floorContent;
 };
 
 /// The file gives every item another comment.

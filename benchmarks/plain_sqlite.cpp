@@ -64,8 +64,7 @@ void PlainStatement::Bind(int position, const sqlite3_value* value) {
 }
 
 bool PlainStatement::NextRow() {
-  const int result = sqlite3_step(statement);
-  file.Require(result == SQLITE_ROW || result == SQLITE_DONE);
+  if (!Step()) return false;
   for (int column = 0, count = sqlite3_data_count(statement); column < count; ++column) {
     sqlite3_value* value = sqlite3_column_value(statement, column);
     switch (sqlite3_value_type(value)) {
@@ -75,6 +74,12 @@ bool PlainStatement::NextRow() {
       default: break;
     }
   }
+  return true;
+}
+
+bool PlainStatement::Step() {
+  const int result = sqlite3_step(statement);
+  file.Require(result == SQLITE_ROW || result == SQLITE_DONE);
   return result == SQLITE_ROW;
 }
 

@@ -61,6 +61,8 @@ class PlainStatement : Pinned {
 
   /// Steps to the next row and reads each of its values.
   bool NextRow();
+  /// Steps to the next row, whose values the caller reads.
+  bool Step();
   qint64 Number(int column) const;
   double Real(int column) const;
   /// SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT and so on.

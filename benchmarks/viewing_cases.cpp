@@ -8,25 +8,14 @@ namespace {
 /// A step of a few milliseconds is repeated within its round.
 constexpr int Repetitions = 9;
 
-/// The rows that the grid shows at once in the benchmark's window, with some to spare.
-constexpr int ScreenRows = 40;
-
 /// The keys of the default group's items, with the joins and the order of the editor's list.
 const QString GroupKeys =
     "SELECT TpdbItems.rowid FROM TpdbItems JOIN TpdbConnections ON TpdbConnections.ItemID = TpdbItems.ID "
     "JOIN TpdbDevices ON TpdbDevices.ID = TpdbItems.DeviceID WHERE TpdbConnections.GroupID = 1 ORDER BY ";
 
-/// Reads the list of keys, and the rows of its first screen with the channel's name.
-void ReadKeysAndScreen(PlainFile& file, const QString& keysSql) {
-  std::vector<qint64> keys;
-  PlainStatement list(file, keysSql);
-  while (list.NextRow()) keys.push_back(list.Number(0));
-
-  keys.resize(std::min<size_t>(keys.size(), ScreenRows));
-  PlainStatement(file,
-                 "SELECT item.*, (SELECT Name FROM TpdbDevices WHERE ID = item.DeviceID) FROM TpdbItems item "
-                 "WHERE ID IN (SELECT value FROM json_each(?))")
-      .Run(JsonList(keys));
+void ReadGroupKeysAndScreen(PlainFile& file, const QString& order) {
+  PlainStatement keys(file, GroupKeys + order);
+  ReadKeysAndScreen(file, keys);
 }
 
 class Open : public FloorCase {
@@ -57,7 +46,7 @@ class ShowGroup : public FloorCase {
   }
 
   void Floor(PlainFile& file) override {
-    ReadKeysAndScreen(file, GroupKeys + "TpdbConnections.ItemID, TpdbItems.rowid");
+    ReadGroupKeysAndScreen(file, "TpdbConnections.ItemID, TpdbItems.rowid");
   }
 };
 
@@ -70,9 +59,7 @@ class Sort : public FloorCase {
                 project.db.QueryKeys("SELECT ID FROM TpdbItems ORDER BY Comment, ID"));
   }
 
-  void Floor(PlainFile& file) override {
-    ReadKeysAndScreen(file, GroupKeys + "TpdbItems.Comment, TpdbItems.rowid");
-  }
+  void Floor(PlainFile& file) override { ReadGroupKeysAndScreen(file, "TpdbItems.Comment, TpdbItems.rowid"); }
 };
 
 class ShowSmallBranch : public EditorCase {

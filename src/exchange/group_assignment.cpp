@@ -12,6 +12,34 @@ namespace {
 /// In SQL, this stands for the IDs that IdList gives as its parameter.
 const QString ChosenItems = "(SELECT value FROM json_each(?))";
 
+/// Whether the file would take a chosen item's row moved to another group as it takes the row deleted and
+/// added anew: no trigger sees the difference, and the only unique index refuses a second row of a pair.
+bool TakesMoveAsReplace(Connection& connection) {
+  return connection
+      .QueryValue(
+          "SELECT NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND "
+          "tbl_name = 'TpdbConnections' COLLATE NOCASE) AND "
+          "(SELECT group_concat((SELECT group_concat(name) FROM pragma_index_info(list.name)), ';') "
+          "FROM pragma_index_list('TpdbConnections') list WHERE list.\"unique\") = 'GroupID,ItemID'")
+      .ToBool();
+}
+
+/// Moves each chosen item's one row in the groups that it leaves to the group that it joins, in one UPDATE.
+/// That gives the rows of deleting and adding only where every item has exactly one such row and none in the
+/// joined group, which the file tells in the write: a second row collides in the unique index, and an item
+/// without one, or gone, moves fewer rows than there are items. Otherwise nothing of it stays.
+bool MovedAtOnce(Connection& connection, int joined, const BookmarkList& left, const QString& items,
+                 size_t itemCount) {
+  return TakesMoveAsReplace(connection) && WroteAtOnce(connection, [&] {
+           // The plus has SQLite find the rows by item, not by the index that the UPDATE changes.
+           const int moved = connection.Execute(
+               "UPDATE TpdbConnections SET GroupID = ?1 WHERE +GroupID IN (SELECT value FROM json_each(?2)) "
+               "AND ItemID IN (SELECT value FROM json_each(?3)) AND ItemID IN (SELECT ID FROM TpdbItems)",
+               {joined, IdList(left), items});
+           return static_cast<size_t>(moved) == itemCount;
+         });
+}
+
 }  // namespace
 
 GroupAssignment::GroupAssignment(Connection& connection, BookmarkList itemIds)
@@ -55,22 +83,35 @@ bool GroupAssignment::Write() {
   const auto isChanged = [](const Group& group) { return group.state != group.initial; };
   if (std::ranges::none_of(groups, isChanged)) return false;
 
-  const QString items = IdList(itemIds);
   Transaction transaction(connection);
+  BookmarkList left;
+  const Group* joined = nullptr;
   for (const Group& group : groups) {
     if (!isChanged(group)) continue;
     if (group.state == Assignment::None) {
+      left.push_back(group.ID);
+    } else if (connection.QueryRow("SELECT 1 FROM TpdbGroups WHERE ID = ?", {group.ID})) {
+      joined = &group;
+    } else {
+      throw Error(ErrorCode::RowDeleted, FilledText(Text::ObjectDeleted, {group.Name}));
+    }
+  }
+
+  const QString items = IdList(itemIds);
+  const bool moved =
+      joined && !left.empty() && MovedAtOnce(connection, joined->ID, left, items, itemIds.size());
+  for (const Group& group : groups) {
+    if (!isChanged(group) || (moved && (group.state == Assignment::None || &group == joined))) continue;
+    if (group.state == Assignment::None) {
       connection.Execute("DELETE FROM TpdbConnections WHERE GroupID = ? AND ItemID IN " + ChosenItems,
                          {group.ID, items});
-    } else if (connection.QueryRow("SELECT 1 FROM TpdbGroups WHERE ID = ?", {group.ID})) {
+    } else {
       connection.Execute(
           "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?1, item.ID FROM TpdbItems item "
           "WHERE NOT EXISTS (SELECT 1 FROM TpdbConnections WHERE GroupID = ?1 AND ItemID = item.ID) "
           "AND item.ID IN " +
               ChosenItems,
           {group.ID, items});
-    } else {
-      throw Error(ErrorCode::RowDeleted, FilledText(Text::ObjectDeleted, {group.Name}));
     }
   }
   transaction.Commit();

@@ -232,5 +232,87 @@ TEST(GroupAssignmentTest, APartlyAssignedGroupCyclesAndARefusedRunWritesNothing)
   EXPECT_EQ(toggle(0), std::pair(None, Some));
 }
 
+/// The items a, b and c in the default group, and the groups Other and Target.
+struct AssignmentFile {
+  TestProject project;
+  const int a = project.AddItems(project.AddChannel("Plant"), {"a", "b", "c"});
+  const int other = project.AddGroup("Other");
+  const int target = project.AddGroup("Target");
+
+  /// The chosen items join Target and leave the other groups, except Other where that is told to keep some.
+  void JoinTarget(const BookmarkList& chosen, bool keepOther) {
+    GroupAssignment assignment(project.db, chosen);
+    assignment.ToggleGroupAssignment(2);
+    if (keepOther) assignment.ToggleGroupAssignment(1);
+    EXPECT_TRUE(assignment.Write());
+  }
+  QStringList Rows(const QString& columns) {
+    return project.Rows("SELECT " + columns + " FROM TpdbConnections ORDER BY GroupID, ItemID");
+  }
+};
+
+TEST(GroupAssignmentTest, ItemsThatJoinAGroupGetTheRowsThatDeletingAndAddingGive) {
+  // Parameters: ?1 a, ?2 Other, ?3 Target. Moved: the rows are moved in place, not deleted and added.
+  const struct {
+    const char* state;
+    QStringList changes;
+    bool keepOther;
+    bool moved;
+  } cases[] = {
+      {"each in one group", {}, false, true},
+      {"one comes from another group",
+       {"UPDATE TpdbConnections SET GroupID = ?2 WHERE ItemID = ?1"},
+       false,
+       true},
+      {"a group keeps some", {"INSERT INTO TpdbConnections VALUES (?2, ?1 + 1)"}, true, true},
+      {"one is in the target already", {"INSERT INTO TpdbConnections VALUES (?3, ?1)"}, false, false},
+      {"one leaves two groups", {"INSERT INTO TpdbConnections VALUES (?2, ?1)"}, false, false},
+      {"one is in no group", {"DELETE FROM TpdbConnections WHERE ItemID = ?1"}, false, false},
+      {"one is gone and its row stayed", {"DELETE FROM TpdbItems WHERE ID = ?1"}, false, false},
+      {"no index keeps pairs unique",
+       {"DROP INDEX TpdbConnections_Connection", "INSERT INTO TpdbConnections VALUES (?2, ?1)"},
+       false,
+       false},
+  };
+  for (const auto& state : cases) {
+    SCOPED_TRACE(state.state);
+    AssignmentFile file, oneByOne;
+    for (AssignmentFile* each : {&file, &oneByOne}) {
+      for (const QString& change : state.changes)
+        each->project.Execute(change, {each->a, each->other, each->target});
+      // A trigger could tell moved rows from deleted and added ones, so the rows are not moved.
+      if (each == &oneByOne)
+        each->project.Execute("CREATE TRIGGER watch AFTER UPDATE ON TpdbConnections BEGIN SELECT 1; END");
+      each->JoinTarget({each->a, each->a + 1}, state.keepOther);
+    }
+    EXPECT_EQ(file.Rows("GroupID, ItemID"), oneByOne.Rows("GroupID, ItemID"));
+    EXPECT_EQ(file.Rows("rowid") != oneByOne.Rows("rowid"), state.moved);
+  }
+}
+
+TEST(GroupAssignmentTest, ARefusedMoveWritesNothing) {
+  const struct {
+    const char* refusal;
+    std::function<void(AssignmentFile&)> refuse;
+  } cases[] = {
+      {"deleting a row", [](AssignmentFile& file) { file.project.Refuse("DELETE ON TpdbConnections"); }},
+      {"adding a row", [](AssignmentFile& file) { file.project.Refuse("INSERT ON TpdbConnections"); }},
+      {"the target is gone",
+       [](AssignmentFile& file) {
+         file.project.Execute("DELETE FROM TpdbGroups WHERE ID = ?", {file.target});
+       }},
+  };
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.refusal);
+    AssignmentFile file;
+    GroupAssignment assignment(file.project.db, {file.a, file.a + 1});
+    assignment.ToggleGroupAssignment(2);
+    const QStringList before = file.Rows("rowid, GroupID, ItemID");
+    refused.refuse(file);
+    EXPECT_TRUE(FailureOf([&] { assignment.Write(); }));
+    EXPECT_EQ(file.Rows("rowid, GroupID, ItemID"), before);
+  }
+}
+
 }  // namespace
 }  // namespace quorvix
