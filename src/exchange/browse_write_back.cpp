@@ -4,7 +4,6 @@
 #include "model/node_key.h"
 #include "model/record_operations.h"
 #include "model/recordset_services.h"
-#include "platform/db/json_rows.h"
 #include "platform/db/transaction.h"
 #include "services/texts.h"
 
@@ -83,9 +82,7 @@ class WriteBack {
     for (const BrowsedItem& item : items) values.push_back(ValuesOf(item));
     const std::optional<BookmarkList> added = rows.AddRows(FieldNames(), values);
     if (!added) return false;
-    state.ADOOPC.OPCVars.Execute(
-        "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, value FROM json_each(?) ORDER BY key",
-        {DefaultGroup, IdList(*added)});
+    ConnectToDefaultGroup(state.ADOOPC.OPCVars, *added);
     return true;
   }
 

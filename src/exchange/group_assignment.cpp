@@ -15,13 +15,13 @@ const QString ChosenItems = "(SELECT value FROM json_each(?))";
 /// Whether the file would take a chosen item's row moved to another group as it takes the row deleted and
 /// added anew: no trigger sees the difference, and the only unique index refuses a second row of a pair.
 bool TakesMoveAsReplace(Connection& connection) {
-  return connection
-      .QueryValue(
-          "SELECT NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND "
-          "tbl_name = 'TpdbConnections' COLLATE NOCASE) AND "
-          "(SELECT group_concat((SELECT group_concat(name) FROM pragma_index_info(list.name)), ';') "
-          "FROM pragma_index_list('TpdbConnections') list WHERE list.\"unique\") = 'GroupID,ItemID'")
-      .ToBool();
+  return !connection.HasTrigger("TpdbConnections") &&
+         connection
+             .QueryValue(
+                 "SELECT (SELECT group_concat((SELECT group_concat(name) FROM pragma_index_info(list.name)), "
+                 "';') FROM pragma_index_list('TpdbConnections') list WHERE list.\"unique\") = "
+                 "'GroupID,ItemID'")
+             .ToBool();
 }
 
 /// Moves each chosen item's one row in the groups that it leaves to the group that it joins, in one UPDATE.

@@ -92,9 +92,7 @@ bool WriteCopies(EditorState& state, Recordset& rows, const NameScope& channel, 
       "SELECT " + values.join(", ") + " FROM json_each(?2) copy CROSS JOIN " + QuotedName(channel.table) +
           " item ON item.rowid = copy.value ->> 0 ORDER BY copy.key",
       {channel.parentId, *json});
-  rows.ActiveConnection().Execute(
-      "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, value FROM json_each(?) ORDER BY key",
-      {DefaultGroup, IdList(added)});
+  ConnectToDefaultGroup(rows.ActiveConnection(), added);
   return true;
 }
 
@@ -206,6 +204,21 @@ int ConnectToDefaultGroup(Recordset& item) {
   item.ActiveConnection().Execute(
       QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)"), {DefaultGroup, id});
   return id;
+}
+
+void ConnectToDefaultGroup(Connection& file, const BookmarkList& itemIds) {
+  if (itemIds.empty()) return;
+  // New items mostly follow each other, and then their IDs need no list.
+  if (itemIds.back() - itemIds.front() + 1 == std::ssize(itemIds)) {
+    file.Execute(QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, ID FROM TpdbItems "
+                                "WHERE ID BETWEEN ? AND ? ORDER BY ID"),
+                 {DefaultGroup, itemIds.front(), itemIds.back()});
+    return;
+  }
+  file.Execute(
+      QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) SELECT ?, value FROM json_each(?) "
+                     "ORDER BY key"),
+      {DefaultGroup, IdList(itemIds)});
 }
 
 int AddItem(EditorState& state, const FieldValues& values) {

@@ -15,6 +15,8 @@ int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& 
 
 /// For an item that was just added, within the same transaction. Answers its ID.
 int ConnectToDefaultGroup(Recordset& item);
+/// The same for new items, in their order and in one statement.
+void ConnectToDefaultGroup(Connection& file, const BookmarkList& itemIds);
 /// Adds an item with these values to the default group. Answers its ID; it is current in `rsOPCItems`.
 int AddItem(EditorState& state, const FieldValues& values);
 /// Adds an item to the channel or branch shown, named with the first free number from 0.
