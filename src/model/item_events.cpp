@@ -118,19 +118,29 @@ ItemEvents::ItemPlaces ItemEvents::ReadPlaces(const BookmarkList& rows, bool wit
   const auto read = [&](const Row& item) {
     places.emplace_back(item[0].ToInt(), ItemPlace{item[1], item[2], item[3]});
   };
-  // New rows follow each other, and then a range is read at the cost of one seek.
+  // The rows are mostly a range of IDs, in some order: new rows, or those of a branch. Such a range is read
+  // at the cost of one seek, and then put in the order of the list.
+  BookmarkList sorted = rows;
+  std::ranges::sort(sorted);
   const bool oneRange =
-      std::ranges::adjacent_find(rows, [](Bookmark a, Bookmark b) { return b != a + 1; }) == rows.end();
-  if (oneRange) {
-    file.Query("SELECT " + columns + " FROM TpdbItems item WHERE item.ID BETWEEN ? AND ?" + condition +
-                   " ORDER BY item.ID",
-               {rows.front(), rows.back()}, read);
+      std::ranges::adjacent_find(sorted, [](Bookmark a, Bookmark b) { return b != a + 1; }) == sorted.end();
+  if (!oneRange) {
+    file.Query("SELECT " + columns +
+                   " FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value WHERE 1" +
+                   condition + " ORDER BY chosen.key",
+               {IdList(rows)}, read);
     return places;
   }
-  file.Query("SELECT " + columns +
-                 " FROM json_each(?) chosen CROSS JOIN TpdbItems item ON item.ID = chosen.value WHERE 1" +
-                 condition + " ORDER BY chosen.key",
-             {IdList(rows)}, read);
+  file.Query("SELECT " + columns + " FROM TpdbItems item WHERE item.ID BETWEEN ? AND ?" + condition +
+                 " ORDER BY item.ID",
+             {sorted.front(), sorted.back()}, read);
+  if (sorted == rows) return places;
+  std::vector<std::optional<ItemPlace>> byId(rows.size());
+  for (auto& [row, place] : places) byId[row - sorted.front()] = std::move(place);
+  places.clear();
+  for (const Bookmark row : rows) {
+    if (const std::optional<ItemPlace>& place = byId[row - sorted.front()]) places.emplace_back(row, *place);
+  }
   return places;
 }
 

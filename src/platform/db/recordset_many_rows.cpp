@@ -1,4 +1,5 @@
 // The recordset's writes of many rows in one statement or a few.
+#include <numeric>
 #include <ranges>
 
 #include "platform/core/language.h"
@@ -13,10 +14,29 @@ namespace {
 /// Beyond these, the statements for each set of differing fields would be many.
 constexpr size_t MaxFieldsAtOnce = 4;
 
-/// The keys that an insert with a RETURNING clause has given, in the order in which it added the rows: new
-/// rows take keys above all others.
-BookmarkList InOrderOfAdding(BookmarkList keys) {
-  std::ranges::sort(keys);
+/// Runs an insert into the table, and answers the keys of the rows that it adds itself, in the order of
+/// adding: not those that a trigger adds beside them. Without a trigger that follows inserts, the new rows
+/// are the last ones, and their keys follow each other unless the file has run out of numbers. Otherwise the
+/// insert itself returns them, which costs more.
+BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, const QString& insert,
+                          const Parameters& parameters) {
+  if (connection.HasTrigger(table.name, "INSERT")) {
+    BookmarkList keys = connection.ExecuteReturningKeys(insert + " RETURNING rowid", parameters);
+    std::ranges::sort(keys);  // new rows take keys above all others
+    return keys;
+  }
+  const int added = connection.Execute(insert, parameters);
+  const Bookmark last = connection.LastInsertedKey();
+  if (added > 0 &&
+      connection
+              .QueryValue("SELECT count(*) FROM " + QuotedName(table.name) + " WHERE rowid BETWEEN ? AND ?",
+                          {last - added + 1, last})
+              .ToInt() != added) {
+    throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
+                                                    "The file has run out of numbers for new records"));
+  }
+  BookmarkList keys(added);
+  std::iota(keys.begin(), keys.end(), last - added + 1);
   return keys;
 }
 
@@ -195,10 +215,10 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
 
   RowsChange added{RecordChange::Add, {}, columns};
   WriteRows(added, [&] {
-    added.rows = InOrderOfAdding(connection.ExecuteReturningKeys(
-        "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") SELECT " +
-            expressions.join(", ") + " FROM json_each(?1) ORDER BY key RETURNING rowid",
-        parameters));
+    added.rows = InsertedKeys(connection, *table,
+                              "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") +
+                                  ") SELECT " + expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
+                              parameters);
   });
   transaction.Commit();
 
@@ -293,10 +313,9 @@ BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QSt
   RowsChange added{RecordChange::Add, {}, {}};
   for (const QString& name : fieldNames) added.fields.push_back(FieldIndex(name));
   WriteRows(added, [&] {
-    added.rows = InOrderOfAdding(connection.ExecuteReturningKeys("INSERT INTO " + QuotedName(table->name) +
-                                                                     " (" + names.join(", ") + ") " + select +
-                                                                     " RETURNING rowid",
-                                                                 parameters));
+    added.rows = InsertedKeys(
+        connection, *table,
+        "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
   });
   if (added.rows.empty()) return {};
 
