@@ -146,7 +146,7 @@ class BulkWrites;
 struct Command {
   const char* name;
   char letter;
-  /// Of TpdbItems, in the statements that write all objects at once.
+  /// Of TpdbItems, in the statements that write all objects at once, in the order of their names.
   QStringList writes;
   std::function<Written(BulkWrites&, StateFile&)> run;
   /// Tables whose rows may stand in another order.
@@ -331,7 +331,10 @@ TEST_P(BulkWrites, GiveWhatOneByOneGives) {
   EXPECT_TRUE(SameContents(ContentsOf(chosen.db), ContentsOf(oneByOne.db), command.unordered));
   EXPECT_EQ(first.told, second.told);
   EXPECT_EQ(first.tree, second.tree);
-  EXPECT_EQ(WroteManyRows(chosen), QString(state.atOnce).contains(command.letter)) << "at once";
+  // Each of the command's writes at once.
+  EXPECT_EQ(WritesOfManyRows(chosen),
+            QString(state.atOnce).contains(command.letter) ? command.writes : QStringList())
+      << "at once";
   EXPECT_FALSE(WroteManyRows(oneByOne));
 }
 

@@ -128,8 +128,12 @@ void LogManyRows(TestProject& file, const QStringList& writes) {
   OnManyRows(file, "Log", writes, "INSERT INTO " + HarnessPrefix + "Log VALUES ('$write')");
 }
 
+QStringList WritesOfManyRows(TestProject& file) {
+  return file.Rows("SELECT DISTINCT Write FROM " + HarnessPrefix + "Log ORDER BY Write");
+}
+
 bool WroteManyRows(TestProject& file) {
-  return file.Count(HarnessPrefix + "Log") > 0;
+  return !WritesOfManyRows(file).isEmpty();
 }
 
 }  // namespace quorvix

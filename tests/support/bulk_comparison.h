@@ -32,7 +32,9 @@ testing::AssertionResult SameContents(const FileContents& chosen, const FileCont
 /// Within a StatementWatch. The writes are those of triggers: "INSERT", "UPDATE" or "DELETE".
 void ForceOneByOne(TestProject& file);
 void LogManyRows(TestProject& file, const QStringList& writes);
-/// Whether a statement that wrote several rows of TpdbItems was committed since LogManyRows.
+/// The writes, in the order of their names, of which a statement that wrote several rows of TpdbItems was
+/// committed since LogManyRows.
+QStringList WritesOfManyRows(TestProject& file);
 bool WroteManyRows(TestProject& file);
 
 }  // namespace quorvix
