@@ -165,12 +165,6 @@ class ItemWriter : Pinned {
         nameField(items.FieldIndex("Name")),
         itemIdField(items.FieldIndex("ItemAccess")) {
     if (mode.updatable) updatable.emplace(mode.updatable->begin(), mode.updatable->end());
-    const TableInfo& table = *items.ActiveConnection().Table(items.GetSource().table);
-    inUniqueKey.resize(table.fields.size());
-    for (const IndexInfo& index : table.indexes) {
-      if (!index.unique) continue;
-      for (const int field : index.fields) inUniqueKey[field] = true;
-    }
   }
   ~ItemWriter() { CloseRecordset(items); }
 
@@ -207,7 +201,8 @@ class ItemWriter : Pinned {
 
   /// Updates the items of all lines with a few statements, as UpdateCSVRecord would from the last line to
   /// the first. Answers false if that cannot give what the lines give one by one: if a line makes a new item
-  /// or gives an item another index text, or changes a field that is part of a unique key.
+  /// or gives an item another index text, or changes a field that is part of a unique key, which the
+  /// recordset tells.
   bool UpdateAtOnce(const std::vector<CSVLine>& lines) {
     std::vector<Planned> planned;
     planned.reserve(lines.size());
@@ -315,7 +310,6 @@ class ItemWriter : Pinned {
             written = written || !described.fields.empty();
             for (const auto& [field, value] : described.fields) {
               if (value == now(field)) continue;
-              atOnce = atOnce && !inUniqueKey[field];
               const auto earlier = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
               if (earlier != itemChanges.end()) {
                 earlier->second = value;
@@ -352,8 +346,6 @@ class ItemWriter : Pinned {
   bool namesAreItemIDs;
   int nameField;
   int itemIdField;
-  std::vector<bool>
-      inUniqueKey;  ///< by field: a change must take the write of one item, which tells a key taken
   std::optional<std::unordered_set<Bookmark>> updatable;
   CSVFields fields;
   LineUpdate update;

@@ -15,7 +15,7 @@ const QString ChosenItems = "(SELECT value FROM json_each(?))";
 /// Whether the file would take a chosen item's row moved to another group as it takes the row deleted and
 /// added anew: no trigger sees the difference, and the only unique index refuses a second row of a pair.
 bool TakesMoveAsReplace(Connection& connection) {
-  return !connection.HasTrigger("TpdbConnections") &&
+  return !connection.Table("TpdbConnections")->triggers.Any() &&
          connection
              .QueryValue(
                  "SELECT (SELECT group_concat((SELECT group_concat(name) FROM pragma_index_info(list.name)), "

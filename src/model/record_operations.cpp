@@ -131,7 +131,7 @@ bool PasteAtOnce(EditorState& state, Recordset& rows, const NameScope& channel, 
   // One by one, the copy of an item with an index text is written twice, and the file may refuse the second.
   const bool hasText =
       std::ranges::any_of(copies, [](const CopiedItem& copy) { return copy.textId.ToInt() != 0; });
-  if (hasText && rows.ActiveConnection().HasTrigger(channel.table, "UPDATE")) return false;
+  if (hasText && rows.HasTrigger(RecordChange::Update)) return false;
 
   std::vector<FreeNames::Series> series;
   series.reserve(copies.size());

@@ -393,6 +393,38 @@ TEST_F(RecordsetTest, AWriteOfAllFallsBackToOneByOneOnlyWhereTheFileRefusesIt) {
   }
 }
 
+// A trigger that another program added counts from the write it follows; one whose head cannot be read so
+// counts for every write.
+TEST_F(RecordsetTest, KnowsWhichWritesTheFilesTriggersFollow) {
+  struct Case {
+    const char* trigger;
+    bool add, update, remove;
+  };
+  for (const auto& [trigger, add, update, remove] : std::initializer_list<Case>{
+           {"CREATE TRIGGER \"after insert\" AFTER INSERT ON T BEGIN UPDATE T SET Small = 1; END", true,
+            false, false},
+           {"create trigger if not exists [d] delete on t begin insert into T (Name) values ('y'); end",
+            false, false, true},
+           {"CREATE TRIGGER u BEFORE UPDATE OF Name ON T BEGIN INSERT INTO T (Name) VALUES ('z'); DELETE "
+            "FROM T "
+            "WHERE 0; END",
+            false, true, false},
+           {"CREATE TRIGGER c /* insert */ AFTER UPDATE ON T BEGIN SELECT 1; END", true, true, true},
+       }) {
+    SCOPED_TRACE(trigger);
+    other.Execute(trigger);
+    EXPECT_EQ(rs.HasTrigger(RecordChange::Add), add);
+    EXPECT_EQ(rs.HasTrigger(RecordChange::Update), update);
+    EXPECT_EQ(rs.HasTrigger(RecordChange::Delete), remove);
+    other.Execute(QString("DROP TRIGGER %1")
+                      .arg(other.QueryValue("SELECT name FROM sqlite_schema WHERE type = 'trigger'")
+                               .ToText()
+                               .prepend('"')
+                               .append('"')));
+    EXPECT_FALSE(rs.HasTrigger(RecordChange::Update));
+  }
+}
+
 TEST_F(RecordsetTest, ANestedTransactionUndoesWhatWasWrittenWithinItAndNoMore) {
   const auto add = [&](const QString& name) { db.Execute("INSERT INTO T (Name) VALUES (?)", {name}); };
   {

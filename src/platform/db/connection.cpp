@@ -273,14 +273,6 @@ Value Connection::QueryValue(const QString& sql, const Parameters& parameters) {
   return row ? row->front() : Value();
 }
 
-bool Connection::HasTrigger(const QString& table, const QString& write) {
-  return QueryRow(
-             "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE AND "
-             "sql LIKE ?",
-             {table, '%' + write + '%'})
-      .has_value();
-}
-
 std::vector<qint64> Connection::QueryKeys(const QString& sql, const Parameters& parameters) {
   Statement statement(*this, sql, parameters);
   std::vector<qint64> keys;
@@ -323,6 +315,14 @@ TableInfo Connection::ReadTable(const QString& name) {
     }
     table.indexes.push_back(std::move(index));
   });
+
+  Query("SELECT sql FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE", {name},
+        [&](const Row& trigger) {
+          const TriggeredWrites writes = WritesFollowedBy(trigger[0].ToText());
+          table.triggers.insert = table.triggers.insert || writes.insert;
+          table.triggers.update = table.triggers.update || writes.update;
+          table.triggers.remove = table.triggers.remove || writes.remove;
+        });
 
   // A primary key that is the row's own number has no index of its own in SQLite.
   if (!table.FindIndex("ID")) {

@@ -52,14 +52,11 @@ class Connection : Pinned {
   std::vector<qint64> QueryKeys(const QString& sql, const Parameters& parameters = {});
   qint64 LastInsertedKey() const;
 
-  /// Fails, naming the table, if the file lacks it.
+  /// Fails, naming the table, if the file lacks it. Read again once the schema has changed.
   std::shared_ptr<const TableInfo> Table(const QString& name);
   void CreateIndex(const QString& table, const QString& index, const QStringList& fields, bool unique);
   /// A missing index counts as deleted.
   void DeleteIndex(const QString& table, const QString& index);
-  /// Whether a trigger of the file may follow writes of a kind (UPDATE, INSERT, DELETE), or of any kind, to
-  /// the table. It goes by the trigger's text, so one that only writes so in its body counts too.
-  bool HasTrigger(const QString& table, const QString& write = {});
 
   /// Runs the action once the writes made so far are in the file, and never if they are rolled back.
   void AfterCommit(std::function<void()> action);

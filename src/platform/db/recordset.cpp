@@ -249,6 +249,22 @@ void Recordset::ReadListedRows(const std::function<void(const Row&)>& visit) con
   });
 }
 
+bool Recordset::HasTrigger(RecordChange change) const {
+  RequireOpen();
+  const TriggeredWrites triggers = connection.Table(table->name)->triggers;
+  switch (change) {
+    case RecordChange::Add: return triggers.insert;
+    case RecordChange::Update: return triggers.update;
+    case RecordChange::Delete: return triggers.remove;
+  }
+  return true;
+}
+
+bool Recordset::AnyInUniqueIndex(const std::vector<int>& fields) const {
+  RequireOpen();
+  return connection.Table(table->name)->AnyInUniqueIndex(fields);
+}
+
 void Recordset::RestoreBooleans(Row& row) const {
   for (size_t i = 0; i < row.size(); ++i) {
     if (fields[i].type == FieldType::Boolean && row[i].IsInteger()) row[i] = row[i].ToBool();

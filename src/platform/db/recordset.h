@@ -76,6 +76,14 @@ class Recordset : Pinned {
   int FieldIndex(QAnyStringView name) const;
   const FieldInfo& Field(QAnyStringView name) const { return fields[FieldIndex(name)]; }
 
+  // What a write of many rows asks of the table as the file holds it now, to tell whether one statement
+  // gives what writing the rows one by one gives.
+  /// Whether a trigger follows writes of this kind.
+  bool HasTrigger(RecordChange change) const;
+  /// Whether some of these fields belong to a unique index, so that a write of them may be refused for a key
+  /// taken, which only the write of one row tells.
+  bool AnyInUniqueIndex(const std::vector<int>& fields) const;
+
   /// Lists only the rows that have these values; no row is current afterwards.
   void SetFilter(FieldValues conditions);
   /// The rows in their order. The list that is handed out never changes.

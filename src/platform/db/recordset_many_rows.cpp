@@ -18,9 +18,9 @@ constexpr size_t MaxFieldsAtOnce = 4;
 /// adding: not those that a trigger adds beside them. Without a trigger that follows inserts, the new rows
 /// are the last ones, and their keys follow each other unless the file has run out of numbers. Otherwise the
 /// insert itself returns them, which costs more.
-BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, const QString& insert,
-                          const Parameters& parameters) {
-  if (connection.HasTrigger(table.name, "INSERT")) {
+BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, bool triggered,
+                          const QString& insert, const Parameters& parameters) {
+  if (triggered) {
     BookmarkList keys = connection.ExecuteReturningKeys(insert + " RETURNING rowid", parameters);
     std::ranges::sort(keys);  // new rows take keys above all others
     return keys;
@@ -50,10 +50,8 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
     RequireSettable(field);
     changes[field] = fields[field].Accept(value);
   }
-  const auto isChanged = [&](int field) { return changes.contains(field); };
-  for (const IndexInfo& index : table->indexes) {
-    if (index.unique && std::ranges::any_of(index.fields, isChanged)) return false;
-  }
+  const auto changedFields = std::views::keys(changes);
+  if (AnyInUniqueIndex({changedFields.begin(), changedFields.end()})) return false;
   if (changes.empty() || rows.empty()) return true;
   if (changes.size() > MaxFieldsAtOnce) return false;
 
@@ -110,10 +108,7 @@ bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
   }
   std::vector<std::pair<QString, QString>> statements;
   for (const auto& [changed, lines] : byFields) {
-    for (const IndexInfo& index : table->indexes) {
-      if (index.unique && std::ranges::find_first_of(index.fields, changed) != index.fields.end())
-        return false;
-    }
+    if (AnyInUniqueIndex(changed)) return false;
     const std::optional<QString> json = JsonRows(lines);
     if (!json) return false;
     QStringList assignments;
@@ -215,7 +210,7 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
 
   RowsChange added{RecordChange::Add, {}, columns};
   WriteRows(added, [&] {
-    added.rows = InsertedKeys(connection, *table,
+    added.rows = InsertedKeys(connection, *table, HasTrigger(RecordChange::Add),
                               "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") +
                                   ") SELECT " + expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
                               parameters);
@@ -257,10 +252,7 @@ bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNa
       continue;
     }
     settings << QuotedName(fields[field].name) + " = " + valueAt(place);
-    const auto inUniqueIndex = [field](const IndexInfo& other) {
-      return other.unique && std::ranges::find(other.fields, field) != other.fields.end();
-    };
-    if (std::ranges::any_of(table->indexes, inUniqueIndex)) holdsAsGiven(field, place);
+    if (AnyInUniqueIndex({field})) holdsAsGiven(field, place);
   }
 
   QString json = QStringLiteral("[");
@@ -314,7 +306,7 @@ BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QSt
   for (const QString& name : fieldNames) added.fields.push_back(FieldIndex(name));
   WriteRows(added, [&] {
     added.rows = InsertedKeys(
-        connection, *table,
+        connection, *table, HasTrigger(RecordChange::Add),
         "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
   });
   if (added.rows.empty()) return {};

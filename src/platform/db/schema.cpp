@@ -1,5 +1,6 @@
 #include "platform/db/schema.h"
 
+#include <QRegularExpression>
 #include <QStringBuilder>
 
 #include <cfloat>
@@ -133,6 +134,29 @@ const IndexInfo* TableInfo::FindIndex(const QString& indexName) const {
     if (SameText(index.name, indexName)) return &index;
   }
   return nullptr;
+}
+
+bool TableInfo::InUniqueIndex(int field) const {
+  return std::ranges::any_of(indexes, [field](const IndexInfo& index) {
+    return index.unique && std::ranges::find(index.fields, field) != index.fields.end();
+  });
+}
+
+bool TableInfo::AnyInUniqueIndex(const std::vector<int>& fields) const {
+  return std::ranges::any_of(fields, [this](int field) { return InUniqueIndex(field); });
+}
+
+TriggeredWrites WritesFollowedBy(const QString& triggerSql) {
+  // CREATE [TEMP] TRIGGER [IF NOT EXISTS] name [BEFORE|AFTER|INSTEAD OF] event ON table
+  static const QRegularExpression head(
+      R"(^\s*CREATE\s+(?:TEMP(?:ORARY)?\s+)?TRIGGER\s+(?:IF\s+NOT\s+EXISTS\s+)?)"
+      R"((?:"(?:[^"]|"")*"|`(?:[^`]|``)*`|\[[^\]]*\]|[^\s"`\[]+)\s+)"
+      R"((?:BEFORE\s+|AFTER\s+|INSTEAD\s+OF\s+)?(DELETE|INSERT|UPDATE)\b)",
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = head.match(triggerSql);
+  if (!match.hasMatch()) return {.insert = true, .update = true, .remove = true};
+  const QString event = match.captured(1).toUpper();
+  return {.insert = event == u"INSERT", .update = event == u"UPDATE", .remove = event == u"DELETE"};
 }
 
 std::optional<int> FindField(const std::vector<FieldInfo>& fields, QAnyStringView name) {

@@ -40,14 +40,31 @@ struct IndexInfo {
   bool unique = false;
 };
 
+/// The writes of a table that a trigger of the file follows.
+struct TriggeredWrites {
+  bool insert = false;
+  bool update = false;
+  bool remove = false;
+
+  bool Any() const { return insert || update || remove; }
+};
+
 struct TableInfo {
   QString name;
   std::vector<FieldInfo> fields;
   std::vector<IndexInfo> indexes;
+  TriggeredWrites triggers;
 
   /// Null if the table has no such index.
   const IndexInfo* FindIndex(const QString& indexName) const;
+  /// Whether the field is part of a unique index: a write of it may then be refused for a key taken, which
+  /// only a write of one row tells apart from others.
+  bool InUniqueIndex(int field) const;
+  bool AnyInUniqueIndex(const std::vector<int>& fields) const;
 };
+
+/// Which write a trigger follows, from its SQL; every write where the text does not say.
+TriggeredWrites WritesFollowedBy(const QString& triggerSql);
 
 /// The position of a field; its name is compared without regard to case.
 std::optional<int> FindField(const std::vector<FieldInfo>& fields, QAnyStringView name);
