@@ -127,6 +127,16 @@ const FileState FileStates[] = {
                    "VALUES (NEW.DeviceID, 'Echo ' || NEW.ID, 'Echo ' || NEW.ID, '%1'); END")
                .arg(AddedByTrigger));
      }},
+    // Fails on a row while it runs, with an error that is no refusal.
+    {"FailingTrigger", "W",
+     [](StateFile& file) {
+       for (const char* write : {"UPDATE", "DELETE"}) {
+         file.Execute(QString("CREATE TRIGGER Failing%1 BEFORE %1 ON TpdbItems WHEN OLD.ID = %2 BEGIN "
+                              "SELECT abs(-9223372036854775807 - 1); END")
+                          .arg(write)
+                          .arg(file.items[2]));
+       }
+     }},
     {"RefusingTrigger", "",
      [](StateFile& file) {
        file.Refuse(QString("UPDATE ON TpdbItems WHEN OLD.ID = %1").arg(file.items[0]));

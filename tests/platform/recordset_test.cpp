@@ -393,6 +393,29 @@ TEST_F(RecordsetTest, AWriteOfAllFallsBackToOneByOneOnlyWhereTheFileRefusesIt) {
   }
 }
 
+// A statement that fails on a row while it runs fails as that row's write would: written at once, the run
+// goes one by one and keeps the objects before it, with the same message.
+TEST_F(RecordsetTest, AWriteOfAllThatFailsWhileItRunsEndsAsOneByOneWould) {
+  db.Execute(
+      "CREATE TRIGGER Overflow BEFORE INSERT ON T WHEN NEW.Name = 'y' BEGIN "
+      "SELECT abs(-9223372036854775807 - 1); END");
+  QString failure;
+  try {
+    WriteRun(
+        db, QStringList{"x", "y", "z"},
+        [&] { return db.Execute("INSERT INTO T (Name) VALUES ('x'), ('y'), ('z')") > 0; },
+        [&](const QString& name) {
+          rs.AddNew({{"Name", name}, {"Parent", 1}});
+        });
+  } catch (const Error& error) {
+    failure = error.Description();
+    EXPECT_EQ(error.Code(), ErrorCode::Database);
+  }
+  EXPECT_EQ(failure, path + ": integer overflow");
+  rs.Requery();
+  EXPECT_EQ(Names(), "cabx");
+}
+
 // A trigger that another program added counts from the write it follows; one whose head cannot be read so
 // counts for every write.
 TEST_F(RecordsetTest, KnowsWhichWritesTheFilesTriggersFollow) {

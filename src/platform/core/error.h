@@ -42,8 +42,8 @@ class Error : public std::runtime_error {
   QString Description() const { return QString::fromUtf8(what()); }
 
   /// Whether the file or a field's rules refused a write: a key taken, a constraint, a trigger's RAISE, a
-  /// value that the field cannot hold. Written one by one, the same write is refused at the object that
-  /// causes it.
+  /// value that the field cannot hold, a statement that failed on a row while it ran. Written one by one, the
+  /// same write fails at the object that causes it.
   bool IsRefusal() const { return refusal; }
   Error AsRefusal() const {
     Error refused = *this;

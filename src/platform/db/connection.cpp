@@ -100,7 +100,7 @@ class Connection::Statement : Pinned {
 
   bool Step() {
     const int result = sqlite3_step(prepared->handle);
-    if (result != SQLITE_ROW && result != SQLITE_DONE) connection.Fail();
+    if (result != SQLITE_ROW && result != SQLITE_DONE) connection.Fail(FailedWhile::Running);
     return result == SQLITE_ROW;
   }
 
@@ -205,12 +205,21 @@ sqlite3* Connection::Handle() const {
   return database;
 }
 
-void Connection::Fail() const {
+void Connection::Fail(FailedWhile stage) const {
   const int result = sqlite3_extended_errcode(database);
   const ErrorCode code = CodeOf(result);
   const QString message = Described(result, sqlite3_errmsg(database));
   const Error error(code, code == ErrorCode::DuplicateKey ? message : filePath + ": " + message);
-  if ((result & 0xFF) == SQLITE_CONSTRAINT) throw error.AsRefusal();
+  switch (result & 0xFF) {
+    case SQLITE_CONSTRAINT: throw error.AsRefusal();
+    // A statement that fails on a value while it runs, in a function or a trigger, fails on a row, as the
+    // write of that row alone would. One that cannot be prepared is the program's own fault.
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+      if (stage == FailedWhile::Running) throw error.AsRefusal();
+      break;
+  }
   throw error;
 }
 

@@ -105,7 +105,8 @@ class Connection : Pinned {
   Prepared& Cached(const QString& sql);
 
   sqlite3* Handle() const;
-  [[noreturn]] void Fail() const;
+  enum class FailedWhile { Preparing, Running };
+  [[noreturn]] void Fail(FailedWhile stage = FailedWhile::Preparing) const;
   bool WaitWhileBusy(int attempt);
   TableInfo ReadTable(const QString& name);
 
