@@ -26,7 +26,7 @@ void RefuseItemIdsThatDifferInCase(Connection& connection) {
 void ResetItemNamesToItemAccess(EditorState& state) {
   Connection& connection = state.ADOOPC.OPCVars;
   const QString aliased = " WHERE Name IS NOT ItemAccess COLLATE BINARY";
-  if (state.CItemTexts.bInit) {
+  if (FindField(connection.Table("TpdbItems")->fields, "TextID")) {
     connection.Query("SELECT DeviceID, ItemAccess, TextID FROM TpdbItems" + aliased, {}, [&](const Row& row) {
       state.CItemTexts.RenameText({.parentId = row[0].ToInt(), .name = row[1].ToText()}, row[2]);
     });

@@ -108,10 +108,11 @@ void ItemEvents::Follow(RecordChange change, const ItemPlaces& before, const Ite
 
 ItemEvents::ItemPlaces ItemEvents::ReadPlaces(const BookmarkList& rows, bool withTextsOnly) const {
   ItemPlaces places;
-  const bool hasTexts = state.CItemTexts.bInit;
+  Connection& file = state.ADOOPC.OPCVars;
+  // Whether the members have texts too matters only to reading and changing a text, not to its renaming.
+  const bool hasTexts = FindField(file.Table("TpdbItems")->fields, "TextID").has_value();
   if (rows.empty() || (withTextsOnly && !hasTexts)) return places;
 
-  Connection& file = state.ADOOPC.OPCVars;
   const QString columns = "item.ID, item.DeviceID, item." + QuotedName(state.FieldNameFromSwitchView()) +
                           ", " + (hasTexts ? "item.TextID" : "NULL");
   const QString condition = withTextsOnly ? QStringLiteral(" AND item.TextID > 0") : QString();

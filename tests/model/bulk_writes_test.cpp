@@ -90,6 +90,8 @@ const FileState FileStates[] = {
        file.Execute("INSERT INTO TpdbSimulation SELECT ID, 'Sine', '1;2' FROM TpdbItems WHERE ID % 2 = 1");
        file.Execute("INSERT INTO TpdbAlign SELECT ID FROM TpdbItems WHERE ID < ?", {file.items[3]});
      }},
+    {"NoMemberTexts", "CPRDWI",
+     [](StateFile& file) { file.Execute("ALTER TABLE TpdbStructMembers DROP COLUMN TextID"); }},
     {"AliasesOff", "CPRDWI", [](StateFile& file) { file.SwitchAliasOff(); }},
     {"ItemIDsOfTheirOwn", "CPRDWI",
      [](StateFile& file) { file.Execute("UPDATE TpdbItems SET ItemAccess = 'DB' || ID || '.W'"); }},

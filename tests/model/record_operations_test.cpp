@@ -339,6 +339,16 @@ TEST_F(Records, AfterAnyWriteTheTreeIsThatOfAFreshFill) {
   EXPECT_GT(project.Count("TpdbItems"), 30);
 }
 
+// Texts are renamed with their items also where the members have none, and so no text can be read or changed.
+TEST_F(Records, SwitchingAliasesOffRenamesTheTextsWhereMembersHaveNone) {
+  const int item = project.AddItem(channel, "a");
+  project.AddIndexText(item, "de", "en");
+  project.Execute("ALTER TABLE TpdbStructMembers DROP COLUMN TextID");
+  project.Execute("UPDATE TpdbItems SET ItemAccess = 'b'");
+  SwitchAliasFunction(Open(), AliasOff);
+  EXPECT_EQ(project.Get("SELECT Name FROM TidxTexts"), "Plc.b");
+}
+
 TEST_F(Records, SwitchingAliasesOffResetsTheNamesOrChangesNothing) {
   const int first = project.AddItems(channel, {"a", "b", "Kühler"});
   project.AddItem(InternalChannel, "Kühler");
