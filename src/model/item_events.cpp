@@ -29,14 +29,31 @@ ItemEvents::ItemPlace ItemEvents::PlaceOf(const Recordset& item, bool underlying
 }
 
 void ItemEvents::ItemWillChange(RecordChange change, const Recordset& item) {
-  if (change == RecordChange::Delete) Follow(change, {{0, PlaceOf(item, true)}}, {});
+  if (change == RecordChange::Delete) deleting = {{*item.CurrentBookmark(), PlaceOf(item, true)}};
 }
 
 void ItemEvents::ItemRecordChanged(RecordChange change, const Recordset& item) {
-  if (change == RecordChange::Delete) return;
+  if (change == RecordChange::Delete) return FollowDeletes(item);
   ItemPlaces before;
-  if (change == RecordChange::Update) before.emplace_back(0, PlaceOf(item, true));
-  Follow(change, before, {{0, PlaceOf(item, false)}});
+  if (change == RecordChange::Update) before.emplace_back(*item.CurrentBookmark(), PlaceOf(item, true));
+  // A trigger may have changed the row, or kept it from being written: then only the file tells.
+  const ItemPlaces after = item.HasTrigger(change)
+                               ? ReadPlaces({*item.CurrentBookmark()}, false)
+                               : ItemPlaces{{*item.CurrentBookmark(), PlaceOf(item, false)}};
+  Follow(change, before, after);
+}
+
+void ItemEvents::FollowDeletes(const Recordset& items) {
+  ItemPlaces gone = std::exchange(deleting, {});
+  // A trigger may have kept rows.
+  if (items.HasTrigger(RecordChange::Delete)) {
+    BookmarkList rows;
+    for (const auto& [row, place] : gone) rows.push_back(row);
+    std::unordered_set<Bookmark> kept;
+    for (const auto& [row, place] : ReadPlaces(rows, false)) kept.insert(row);
+    std::erase_if(gone, [&](const auto& row) { return kept.contains(row.first); });
+  }
+  Follow(RecordChange::Delete, gone, {});
 }
 
 bool ItemEvents::MovesInBranches(const std::vector<int>& fields, const Recordset& items) const {
@@ -49,13 +66,14 @@ bool ItemEvents::MovesInBranches(const std::vector<int>& fields, const Recordset
 void ItemEvents::ItemsWillChange(const RowsChange& write, const Recordset& items) {
   beforeWrite.clear();
   if (write.change == RecordChange::Delete) {
-    Follow(write.change, ReadPlaces(write.rows, false), {});
+    deleting = ReadPlaces(write.rows, false);
   } else if (MovesInBranches(write.fields, items)) {
     for (auto& [row, place] : ReadPlaces(write.rows, false)) beforeWrite.emplace(row, std::move(place));
   }
 }
 
 void ItemEvents::ItemsChanged(const RowsChange& write, const Recordset& items) {
+  if (write.change == RecordChange::Delete) return FollowDeletes(items);
   // An update that moves no item in the branches has only texts to rename.
   const bool moves = write.change == RecordChange::Add || MovesInBranches(write.fields, items);
   const ItemPlaces after = ReadPlaces(write.rows, !moves);

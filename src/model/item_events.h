@@ -35,6 +35,8 @@ class ItemEvents : Pinned {
   /// What follows the writes of these items, in the order of writing: each place before is nothing for an
   /// add, and each place after nothing for a delete.
   void Follow(RecordChange change, const ItemPlaces& before, const ItemPlaces& after);
+  /// Follows the deletes of the places in `deleting` that are gone from the file.
+  void FollowDeletes(const Recordset& items);
   /// The places of the rows that exist, in the order of the list.
   ItemPlaces ReadPlaces(const BookmarkList& rows, bool withTextsOnly) const;
   ItemPlace PlaceOf(const Recordset& item, bool underlying) const;
@@ -43,6 +45,7 @@ class ItemEvents : Pinned {
 
   EditorState& state;
   std::map<Bookmark, ItemPlace> beforeWrite;          ///< of a write of many rows that may move them
+  ItemPlaces deleting;                                ///< of the delete being written
   std::map<int, std::vector<CountedName>> committed;  ///< by channel
 };
 

@@ -139,6 +139,16 @@ const FileState FileStates[] = {
                           .arg(file.items[2]));
        }
      }},
+    // Keeps a row as it is, and says nothing.
+    {"IgnoringTrigger", "RDW",
+     [](StateFile& file) {
+       for (const char* write : {"UPDATE", "DELETE"}) {
+         file.Execute(QString("CREATE TRIGGER Ignoring%1 BEFORE %1 ON TpdbItems WHEN OLD.ID = %2 BEGIN "
+                              "SELECT RAISE(IGNORE); END")
+                          .arg(write)
+                          .arg(file.items[2]));
+       }
+     }},
     {"RefusingTrigger", "",
      [](StateFile& file) {
        file.Refuse(QString("UPDATE ON TpdbItems WHEN OLD.ID = %1").arg(file.items[0]));

@@ -296,7 +296,8 @@ TEST_F(RecordsetTest, AWriteOfManyRowsRaisesOneEventForAllItsRows) {
   rs.DeleteRows({6, 4});
   EXPECT_THAT(heard, testing::ElementsAre("after 0 4,6 [1,3]", "after 0 8,10 [1]", "before 1 3,1,3 [3]",
                                           "after 1 3,1,3 [3]", "before 1 2,1 [4]", "after 1 2,1 [4]",
-                                          "before 1 3,1 [3]", "after 1 3,1 [3]", "before 2 6,4 []"));
+                                          "before 1 3,1 [3]", "after 1 3,1 [3]", "before 2 6,4 []",
+                                          "after 2 6,4 []"));
   EXPECT_EQ(
       db.QueryValue("SELECT group_concat(Name, ' ') FROM (SELECT Name FROM T WHERE Parent = 9 ORDER BY ID)"),
       "x+ y+ y2+ x2+");

@@ -167,11 +167,11 @@ class Recordset : Pinned {
   void WriteRows(RowsChange& change, const std::function<void()>& write);
 
   /// Raised within the transaction of a write, so a handler that fails refuses the write. The first sees
-  /// the underlying values of a row about to be updated or deleted, the second the row added or updated.
+  /// the underlying values of a row about to be updated or deleted, the second the row written, if any.
   OneListener<void(RecordChange, Recordset&)> WillChangeRecord;
   OneListener<void(RecordChange, Recordset&)> RecordChangeComplete;
   /// The same for a write of many rows: the first before rows are updated or deleted, the second after they
-  /// are added or updated. A handler of these follows the rows as those of the two above follow one.
+  /// are written. A handler of these follows the rows as those of the two above follow one.
   OneListener<void(const RowsChange&, Recordset&)> WillChangeRecords;
   OneListener<void(const RowsChange&, Recordset&)> RecordsChangeComplete;
   /// For the grid that is bound: the position or the current row's values have changed.

@@ -340,7 +340,7 @@ void Recordset::WriteRows(RowsChange& change, const std::function<void()>& write
   Transaction transaction(connection);
   if (change.change != RecordChange::Add && WillChangeRecords) WillChangeRecords(change, *this);
   write();
-  if (change.change != RecordChange::Delete && RecordsChangeComplete) RecordsChangeComplete(change, *this);
+  if (RecordsChangeComplete) RecordsChangeComplete(change, *this);
   transaction.Commit();
 }
 
