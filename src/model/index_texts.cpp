@@ -131,7 +131,7 @@ std::optional<std::vector<int>> CIndexTexts::CopyItemTexts(const std::vector<Tex
       "SELECT " + (copied + QStringList{"copy.value ->> 1", "?1"}).join(", ") +
           " FROM json_each(?2) copy CROSS JOIN TidxTexts text ON text.ID = copy.value ->> 0 "
           "ORDER BY copy.key",
-      {IDXGroupParentID, *json});
+      {IDXGroupParentID, *json}, copies.size());
   std::vector<int> textIds;
   textIds.reserve(owners.size());
   auto next = added.begin();

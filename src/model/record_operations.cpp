@@ -91,7 +91,7 @@ bool WriteCopies(EditorState& state, Recordset& rows, const NameScope& channel, 
       fields,
       "SELECT " + values.join(", ") + " FROM json_each(?2) copy CROSS JOIN " + QuotedName(channel.table) +
           " item ON item.rowid = copy.value ->> 0 ORDER BY copy.key",
-      {channel.parentId, *json});
+      {channel.parentId, *json}, copied.size());
   ConnectToDefaultGroup(rows.ActiveConnection(), added);
   return true;
 }

@@ -140,7 +140,7 @@ const FileState FileStates[] = {
        }
      }},
     // Keeps a row as it is, and says nothing.
-    {"IgnoringTrigger", "RDW",
+    {"IgnoringTrigger", "RD",
      [](StateFile& file) {
        for (const char* write : {"UPDATE", "DELETE"}) {
          file.Execute(QString("CREATE TRIGGER Ignoring%1 BEFORE %1 ON TpdbItems WHEN OLD.ID = %2 BEGIN "
@@ -148,6 +148,9 @@ const FileState FileStates[] = {
                           .arg(write)
                           .arg(file.items[2]));
        }
+       file.Execute(
+           "CREATE TRIGGER IgnoringINSERT BEFORE INSERT ON TpdbItems WHEN NEW.Name LIKE '%y%' BEGIN "
+           "SELECT RAISE(IGNORE); END");
      }},
     {"RefusingTrigger", "",
      [](StateFile& file) {

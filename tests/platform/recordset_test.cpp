@@ -257,11 +257,11 @@ TEST_F(RecordsetTest, SqlCopiesOnlyValuesThatAWriteStoresAsTheyAre) {
 TEST_F(RecordsetTest, AddsTheRowsOfASelectAndStandsOnTheLast) {
   ASSERT_EQ(rs.RecordCount(), 3);
   const BookmarkList added = rs.AddSelectedRows(
-      {"Name", "Parent"}, "SELECT Name || ?, Parent FROM T WHERE Parent = 1 ORDER BY ID", {"2"});
+      {"Name", "Parent"}, "SELECT Name || ?, Parent FROM T WHERE Parent = 1 ORDER BY ID", {"2"}, 2);
   EXPECT_EQ(added, (BookmarkList{4, 5}));
   EXPECT_EQ(rs["Name"], "a2");
   EXPECT_EQ(rs.RecordCount(), 5);
-  EXPECT_EQ(FailureOf([&] { rs.AddSelectedRows({"ID"}, "SELECT 9", {}); }), ErrorCode::ReadOnly);
+  EXPECT_EQ(FailureOf([&] { rs.AddSelectedRows({"ID"}, "SELECT 9", {}, 1); }), ErrorCode::ReadOnly);
 }
 
 // Each write of many rows tells its listeners which rows it writes, and which fields; the rows that a trigger
@@ -287,8 +287,9 @@ TEST_F(RecordsetTest, AWriteOfManyRowsRaisesOneEventForAllItsRows) {
   rs.RecordsChangeComplete.Listen(listen("after"));
 
   EXPECT_EQ(rs.AddRows({"Name", "Small"}, {{"x", 1}, {"y", 2}}), (BookmarkList{4, 6}));
-  EXPECT_EQ(rs.AddSelectedRows({"Name"}, "SELECT Name || '2' FROM T WHERE ID IN (4, 6) ORDER BY ID DESC", {}),
-            (BookmarkList{8, 10}));
+  EXPECT_EQ(
+      rs.AddSelectedRows({"Name"}, "SELECT Name || '2' FROM T WHERE ID IN (4, 6) ORDER BY ID DESC", {}, 2),
+      (BookmarkList{8, 10}));
   EXPECT_EQ(rs["Name"], "x2");
   EXPECT_TRUE(rs.UpdateRows({3, 1, 3}, {{"Small", 5}}));
   EXPECT_TRUE(rs.UpdateRows(std::vector<RowValues>{{2, {{4, 3.0}}}, {1, {}}}));
@@ -394,27 +395,41 @@ TEST_F(RecordsetTest, AWriteOfAllFallsBackToOneByOneOnlyWhereTheFileRefusesIt) {
   }
 }
 
-// A statement that fails on a row while it runs fails as that row's write would: written at once, the run
-// goes one by one and keeps the objects before it, with the same message.
-TEST_F(RecordsetTest, AWriteOfAllThatFailsWhileItRunsEndsAsOneByOneWould) {
-  db.Execute(
-      "CREATE TRIGGER Overflow BEFORE INSERT ON T WHEN NEW.Name = 'y' BEGIN "
-      "SELECT abs(-9223372036854775807 - 1); END");
-  QString failure;
-  try {
-    WriteRun(
-        db, QStringList{"x", "y", "z"},
-        [&] { return db.Execute("INSERT INTO T (Name) VALUES ('x'), ('y'), ('z')") > 0; },
-        [&](const QString& name) {
-          rs.AddNew({{"Name", name}, {"Parent", 1}});
-        });
-  } catch (const Error& error) {
-    failure = error.Description();
-    EXPECT_EQ(error.Code(), ErrorCode::Database);
+// A statement that fails on a row while it runs fails as that row's write would, and so does an add that a
+// trigger keeps from the file: written at once, the run goes one by one and keeps the objects before it,
+// with the same message.
+TEST_F(RecordsetTest, AWriteOfAllThatFailsOnARowEndsAsOneByOneWould) {
+  const struct {
+    const char* trigger;
+    QString failure;
+    ErrorCode code;
+  } cases[] = {
+      {"SELECT abs(-9223372036854775807 - 1)", path + ": integer overflow", ErrorCode::Database},
+      {"SELECT RAISE(IGNORE)", "Die Datei hat den neuen Datensatz nicht aufgenommen", ErrorCode::Database},
+  };
+  for (const auto& [trigger, expected, code] : cases) {
+    db.Execute(
+        QString("CREATE TRIGGER Failing BEFORE INSERT ON T WHEN NEW.Name = 'y' BEGIN %1; END").arg(trigger));
+    QString failure;
+    try {
+      WriteRun(
+          db, QStringList{"x", "y", "z"},
+          [&] {
+            return rs.AddRows({"Name", "Parent"}, {{"x", 1}, {"y", 1}, {"z", 1}}).has_value();
+          },
+          [&](const QString& name) {
+            rs.AddNew({{"Name", name}, {"Parent", 1}});
+          });
+    } catch (const Error& error) {
+      failure = error.Description();
+      EXPECT_EQ(error.Code(), code);
+    }
+    EXPECT_EQ(failure, expected) << trigger;
+    rs.Requery();
+    EXPECT_EQ(Names(), "cabx") << trigger;
+    db.Execute("DROP TRIGGER Failing");
+    db.Execute("DELETE FROM T WHERE Name = 'x'");
   }
-  EXPECT_EQ(failure, path + ": integer overflow");
-  rs.Requery();
-  EXPECT_EQ(Names(), "cabx");
 }
 
 // A trigger that another program added counts from the write it follows; one whose head cannot be read so

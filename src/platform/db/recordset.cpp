@@ -16,6 +16,12 @@ namespace {
 
 }  // namespace
 
+Error Recordset::NotAdded() {
+  return Error(ErrorCode::Database, InUserLanguage("Die Datei hat den neuen Datensatz nicht aufgenommen",
+                                                   "The file has not taken the new record"))
+      .AsRefusal();
+}
+
 Recordset::Recordset(Connection& connection, QString table, LockType lock)
     : connection(connection), lock(lock), source{.table = std::move(table)} {}
 
@@ -436,7 +442,8 @@ Bookmark Recordset::AddNew(const FieldValues& values) {
     RefuseOtherSpellings(row, true);
     const auto parameters = std::views::values(row);
     connection.WriteKnownRow(table->name, row, true, [&] {
-      connection.Execute(SqlFor(RecordChange::Add, row), {parameters.begin(), parameters.end()});
+      if (connection.Execute(SqlFor(RecordChange::Add, row), {parameters.begin(), parameters.end()}) == 0)
+        throw NotAdded();
     });
     current = connection.LastInsertedKey();
   });

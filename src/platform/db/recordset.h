@@ -141,7 +141,8 @@ class Recordset : Pinned {
   void CancelUpdate();
   /// Drops a pending change and reads the current row again.
   void Resync();
-  /// Writes a new row, whose other fields take their defaults, and makes it current.
+  /// Writes a new row, whose other fields take their defaults, and makes it current. A row that a trigger
+  /// keeps from being written, and every add of many rows that loses one so, is refused.
   Bookmark AddNew(const FieldValues& values);
   /// Adds rows with values for these fields, in their order and in one statement; their other fields take
   /// their defaults, and no row is current afterwards. Answers the new rows' bookmarks; or nothing, having
@@ -153,11 +154,11 @@ class Recordset : Pinned {
   /// unless each key finds one row of its own that holds it just as given, and the rows keep every unique
   /// key: the rows must then be written one by one, which tells which one is missing or refused.
   bool UpdateRowsByKey(const QString& index, const QStringList& fieldNames, const std::vector<Row>& rows);
-  /// Adds the rows that a SELECT gives, its columns going into these fields, in one statement, and makes the
-  /// last one current. Answers their bookmarks in the order of the SELECT. It neither checks the values nor
-  /// refuses another spelling of a unique key: the caller vouches for them.
+  /// Adds the `count` rows that a SELECT gives, its columns going into these fields, in one statement, and
+  /// makes the last one current. Answers their bookmarks in the order of the SELECT. It neither checks the
+  /// values nor refuses another spelling of a unique key: the caller vouches for them.
   BookmarkList AddSelectedRows(const QStringList& fieldNames, const QString& select,
-                               const Parameters& parameters);
+                               const Parameters& parameters, size_t count);
   /// No row is current afterwards.
   void Delete();
   /// Deletes these rows in one statement, passing over those that are gone. No row is current afterwards.
@@ -178,6 +179,8 @@ class Recordset : Pinned {
   OneListener<void()> CurrentRowChanged;
 
  private:
+  /// The refusal of an add that the file has not written.
+  static Error NotAdded();
   using Changes = std::map<int, Value>;
 
   struct WriteStatement {

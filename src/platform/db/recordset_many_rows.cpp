@@ -214,6 +214,7 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
                               "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") +
                                   ") SELECT " + expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
                               parameters);
+    if (added.rows.size() != rows.size()) throw NotAdded();
   });
   transaction.Commit();
 
@@ -292,7 +293,7 @@ bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNa
 }
 
 BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QString& select,
-                                        const Parameters& parameters) {
+                                        const Parameters& parameters, size_t count) {
   RequireWritable();
   Update();
   QStringList names;
@@ -308,6 +309,7 @@ BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QSt
     added.rows = InsertedKeys(
         connection, *table, HasTrigger(RecordChange::Add),
         "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
+    if (added.rows.size() != count) throw NotAdded();
   });
   if (added.rows.empty()) return {};
 
