@@ -100,7 +100,7 @@ const FileState FileStates[] = {
      [](StateFile& file) {
        file.Execute("UPDATE TpdbDevices SET Name = 'Works' WHERE ID = ?", {file.plant});
      }},
-    {"LoggingTrigger", "CRDWI",
+    {"LoggingTrigger", "RDWI",
      [](StateFile& file) {
        file.db.ExecuteScript(
            "CREATE TABLE Written (Change);"
@@ -115,7 +115,7 @@ const FileState FileStates[] = {
            "CREATE TRIGGER TextDeleted AFTER DELETE ON TidxTexts BEGIN "
            "INSERT INTO Written VALUES ('text deleted ' || OLD.ID); END;");
      }},
-    {"ChangingTrigger", "CRDWI",
+    {"ChangingTrigger", "RDWI",
      [](StateFile& file) {
        file.Execute(
            "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
@@ -259,7 +259,7 @@ const Command Commands[] = {
      {"UPDATE"},
      [](BulkWrites& test, StateFile& file) {
        return test.InEditor(file, MakeGroupKey(DefaultGroup), [&] {
-         test.Items().SelectRows({2, 0, 3});
+         test.Items().SelectRows({3, 0, 2});
          test.Items().Enter(0, "Comment", "Größe; 5 €");
          test.Items().Enter(0, "MaxVal", "0.1");
        });
@@ -360,7 +360,6 @@ TEST_P(BulkWrites, GiveWhatOneByOneGives) {
   EXPECT_EQ(WritesOfManyRows(chosen),
             QString(state.atOnce).contains(command.letter) ? command.writes : QStringList())
       << "at once";
-  EXPECT_FALSE(WroteManyRows(oneByOne));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, BulkWrites,

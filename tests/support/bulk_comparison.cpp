@@ -34,26 +34,63 @@ void SecondRowOfStatement(sqlite3_context* context, int /*count*/, sqlite3_value
   sqlite3_result_int(context, row != runs.firstRow);
 }
 
+/// The harness's triggers for each of these writes of TpdbItems: each runs the action for a second row of one
+/// statement, and the action's "$write" names the write. They are temporary, and so of this connection alone,
+/// and not among the triggers of the file that a write of many rows heeds.
+QByteArray TriggersOnManyRows(const QString& kind, const QStringList& writes, const QString& action) {
+  QString sql;
+  for (const QString& write : writes) {
+    const QString row = write == u"DELETE" ? "OLD" : "NEW";
+    sql += "CREATE TEMP TRIGGER " + HarnessPrefix + kind + write + " AFTER " + write +
+           " ON main.TpdbItems WHEN CASE WHEN " + row + ".Comment IS '" + AddedByTrigger +
+           "' THEN 0 ELSE SecondRowOfStatement(" + row + ".rowid) END BEGIN " +
+           QString(action).replace("$write", write) + "; END;";
+  }
+  return sql.toUtf8();
+}
+
+/// The writes that a file's table of this kind lists.
+QStringList WritesListed(sqlite3* database, const QString& kind) {
+  QStringList writes;
+  sqlite3_stmt* statement = nullptr;
+  const auto query = [&](const QString& sql, const auto& read) {
+    sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) read();
+    sqlite3_finalize(statement);
+  };
+  bool listed = false;  // asked first, so that no statement fails and leaves an error behind
+  query("SELECT 1 FROM sqlite_schema WHERE name = '" + HarnessPrefix + kind + "'", [&] { listed = true; });
+  if (!listed) return writes;
+  query("SELECT Write FROM main." + HarnessPrefix + kind, [&] {
+    writes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  });
+  return writes;
+}
+
 int AddStatementFunction(sqlite3* database, char** /*error*/, const sqlite3_api_routines* /*api*/) {
   auto* runs = new StatementRuns;
   sqlite3_trace_v2(database, SQLITE_TRACE_STMT, CountBegun, runs);
-  return sqlite3_create_function_v2(database, "SecondRowOfStatement", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS, runs,
-                                    SecondRowOfStatement, nullptr, nullptr,
-                                    [](void* runs) { delete static_cast<StatementRuns*>(runs); });
+  const int added = sqlite3_create_function_v2(
+      database, "SecondRowOfStatement", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS, runs, SecondRowOfStatement,
+      nullptr, nullptr, [](void* runs) { delete static_cast<StatementRuns*>(runs); });
+  // A change of where temporary objects are kept drops them, so they are kept where the program keeps them.
+  const QByteArray triggers = "PRAGMA temp_store = MEMORY;" +
+                              TriggersOnManyRows("Refusal", WritesListed(database, "Refused"),
+                                                 "SELECT RAISE(ABORT, 'a second item in one statement')") +
+                              TriggersOnManyRows("Log", WritesListed(database, "Logged"),
+                                                 "INSERT INTO " + HarnessPrefix + "Log VALUES ('$write')");
+  if (added == SQLITE_OK && triggers.contains("CREATE"))
+    return sqlite3_exec(database, triggers.constData(), nullptr, nullptr, nullptr);
+  return added;
 }
 
 const auto StatementFunction = reinterpret_cast<void (*)()>(AddStatementFunction);
 
-/// A trigger on each of these writes of TpdbItems that runs the action for a second row of one statement.
-/// The action's "$write" names the write.
-void OnManyRows(TestProject& file, const QString& kind, const QStringList& writes, const QString& action) {
-  for (const QString& write : writes) {
-    const QString row = write == u"DELETE" ? "OLD" : "NEW";
-    file.Execute("CREATE TRIGGER " + HarnessPrefix + kind + write + " AFTER " + write +
-                 " ON TpdbItems WHEN CASE WHEN " + row + ".Comment IS '" + AddedByTrigger +
-                 "' THEN 0 ELSE SecondRowOfStatement(" + row + ".rowid) END BEGIN " +
-                 QString(action).replace("$write", write) + "; END");
-  }
+/// Lists the writes for the harness's triggers of this kind in the connections opened from now on.
+void ListWrites(TestProject& file, const QString& kind, const QStringList& writes) {
+  file.Execute("CREATE TABLE IF NOT EXISTS " + HarnessPrefix + kind + " (Write)");
+  for (const QString& write : writes)
+    file.Execute("INSERT INTO " + HarnessPrefix + kind + " VALUES (?)", {write});
 }
 
 }  // namespace
@@ -119,13 +156,13 @@ testing::AssertionResult SameContents(const FileContents& chosen, const FileCont
 }
 
 void ForceOneByOne(TestProject& file) {
-  OnManyRows(file, "Refusal", AllWrites, "SELECT RAISE(ABORT, 'a second item in one statement')");
+  ListWrites(file, "Refused", AllWrites);
   LogManyRows(file, AllWrites);
 }
 
 void LogManyRows(TestProject& file, const QStringList& writes) {
   file.Execute("CREATE TABLE IF NOT EXISTS " + HarnessPrefix + "Log (Write)");
-  OnManyRows(file, "Log", writes, "INSERT INTO " + HarnessPrefix + "Log VALUES ('$write')");
+  ListWrites(file, "Logged", writes);
 }
 
 QStringList WritesOfManyRows(TestProject& file) {

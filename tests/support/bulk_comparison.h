@@ -29,7 +29,8 @@ FileContents ContentsOf(Connection& file);
 testing::AssertionResult SameContents(const FileContents& chosen, const FileContents& oneByOne,
                                       const QStringList& unordered = {});
 
-/// Within a StatementWatch. The writes are those of triggers: "INSERT", "UPDATE" or "DELETE".
+/// For the connections opened later within a StatementWatch. The writes are those of triggers: "INSERT",
+/// "UPDATE" or "DELETE".
 void ForceOneByOne(TestProject& file);
 void LogManyRows(TestProject& file, const QStringList& writes);
 /// The writes, in the order of their names, of which a statement that wrote several rows of TpdbItems was
