@@ -164,6 +164,7 @@ TEST_F(Records, AFileThatHoldsTheHighestIdTakesEveryCopyIntoTheDefaultGroup) {
   EditorState& state = Open();
 
   std::vector<IdNameEntry> clipboard;
+  clipboard.reserve(names.size());
   for (int i = 0; i < names.size(); ++i) clipboard.push_back({first + i, names[i]});
   state.PID = MakeItemBranchKey(channelKey, "B");
   EXPECT_NO_THROW(PasteItems(state, clipboard));
