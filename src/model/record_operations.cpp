@@ -200,10 +200,10 @@ int ShownParent(EditorState& state, QLatin1StringView keyPrefix, const QString& 
 }
 
 int ConnectToDefaultGroup(Recordset& item) {
-  const int id = static_cast<int>(*item.CurrentBookmark());
+  const Bookmark id = *item.CurrentBookmark();  // beyond an int where the file has given its highest ID
   item.ActiveConnection().Execute(
       QStringLiteral("INSERT INTO TpdbConnections (GroupID, ItemID) VALUES (?, ?)"), {DefaultGroup, id});
-  return id;
+  return static_cast<int>(id);
 }
 
 void ConnectToDefaultGroup(Connection& file, const BookmarkList& itemIds) {

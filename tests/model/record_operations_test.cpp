@@ -155,6 +155,26 @@ TEST_F(Records, ARefusedCopyLeavesNothingAndKeepsThoseBeforeIt) {
   }
 }
 
+// Once a file holds the highest ID, SQLite picks those of new rows at random and beyond an int: they do not
+// follow each other, so the copies cannot be told from the last one and are added one by one.
+TEST_F(Records, AFileThatHoldsTheHighestIdTakesEveryCopyIntoTheDefaultGroup) {
+  const QStringList names = NumberedNames("a%1", 10);
+  const int first = project.AddItems(channel, names);
+  project.HoldTheHighestItemId();
+  EditorState& state = Open();
+
+  std::vector<IdNameEntry> clipboard;
+  clipboard.reserve(names.size());
+  for (int i = 0; i < names.size(); ++i) clipboard.push_back({first + i, names[i]});
+  state.PID = MakeItemBranchKey(channelKey, "B");
+  EXPECT_NO_THROW(PasteItems(state, clipboard));
+  EXPECT_THAT(project.Rows("SELECT Name, GroupID FROM TpdbItems LEFT JOIN TpdbConnections ON ItemID = ID "
+                           "WHERE Name LIKE 'B.%' ORDER BY Name"),
+              ElementsAre("B.a0|1", "B.a1|1", "B.a2|1", "B.a3|1", "B.a4|1", "B.a5|1", "B.a6|1", "B.a7|1",
+                          "B.a8|1", "B.a9|1"));
+  EXPECT_TRUE(TreeIsFresh());
+}
+
 TEST_F(Records, PastedMembersAreNamedWithinTheirNewStructure) {
   project.AddStructure("Range", {"Min"});
   const int target = project.AddStructure("Motor");

@@ -67,6 +67,15 @@ class InterruptedWrites : public SafetyTest {
   void ShrinkCache(int pages) {
     Window().ADOOPC.OPCVars.ExecuteScript("PRAGMA cache_size = " + QString::number(pages));
   }
+
+  /// In its dialog.
+  void RenameBranch(const QString& branchKey, const QString& newName) {
+    script.Expect<FItemStructEditor>([&](FItemStructEditor&) {
+      Type(newName);
+      Press(Qt::Key_Return);
+    });
+    ChooseFromNodeMenu(branchKey, "mnuDeviceHelperItemRename");
+  }
 };
 
 class FailingDisk : public InterruptedWrites {
@@ -134,19 +143,16 @@ TEST_F(FailingDisk, DuringADelete) {
 }
 
 // After a fault of the device SQLite rolls the whole transaction back: the items renamed after it must not
-// land in the file on their own, apart from those before it.
+// land in the file on their own, apart from those before it. Under the longer name, the last item's name is
+// too long, and the items are renamed one by one.
 TEST_F(FailingDisk, DuringTheRenameOfABranch) {
+  project.AddItem(1, "Boiler1." + QString(247, 'x'));
   Start();
   ShrinkCache(1);
-  FailEachWriteOf(
-      [this] {
-        script.Expect<FItemStructEditor>([](FItemStructEditor&) {
-          Type("Kessel");
-          Press(Qt::Key_Return);
-        });
-        ChooseFromNodeMenu(BranchKey(1, "Boiler1"), "mnuDeviceHelperItemRename");
-      },
-      EIO);
+  for (const auto& [branch, newName] : {std::pair("Boiler1", "Kessel"), std::pair("Kessel", "Kesselhaus")}) {
+    SCOPED_TRACE(newName);
+    FailEachWriteOf([&] { RenameBranch(BranchKey(1, branch), newName); }, EIO);
+  }
 }
 
 TEST_F(FailingDisk, DuringTheSavingOfTheSettings) {
@@ -262,6 +268,13 @@ TEST_F(KilledProcess, DuringAPaste) {
   Start();
   ChooseFromNodeMenu(ChannelKey(2), "mnuDeviceHelperItemsCopy");
   ExpectWholeOrNotAtAll([this] { ChooseFromNodeMenu(ChannelKey(1), "mnuDeviceHelperItemsPaste"); });
+}
+
+// Renamed, the last item's name is too long, so that the items are renamed one by one.
+TEST_F(KilledProcess, DuringTheRenameOfABranch) {
+  project.AddItem(2, "Many." + QString(250, 'x'));
+  Start();
+  ExpectWholeOrNotAtAll([this] { RenameBranch(BranchKey(2, "Many"), "Manifold"); });
 }
 
 TEST_F(KilledProcess, DuringAChannelDelete) {

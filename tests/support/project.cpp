@@ -84,6 +84,21 @@ void TestProject::SwitchAliasOff() {
   Execute("UPDATE TpdbItems SET Name = ItemAccess");
 }
 
+void TestProject::HoldTheHighestItemId() {
+  const QStringList indexes =
+      Rows("SELECT sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'TpdbItems'");
+  const QString table = Get("SELECT sql FROM sqlite_schema WHERE name = 'TpdbItems'").ToText();
+  Transaction transaction(db);
+  Execute(QString(table).replace("TpdbItems", "Rebuilt").remove(" AUTOINCREMENT"));
+  Execute("INSERT INTO Rebuilt SELECT * FROM TpdbItems");
+  Execute("DROP TABLE TpdbItems");
+  Execute("ALTER TABLE Rebuilt RENAME TO TpdbItems");
+  for (const QString& index : indexes) Execute(index);
+  Execute("DELETE FROM sqlite_sequence WHERE name = 'TpdbItems'");
+  Execute("INSERT INTO TpdbItems (ID, Name, ItemAccess) VALUES (9223372036854775807, 'Last', 'Last')");
+  transaction.Commit();
+}
+
 void TestProject::Refuse(const QString& writes) {
   Execute(QString("CREATE TRIGGER refusal%1 BEFORE %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
               .arg(++refusals)

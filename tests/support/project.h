@@ -44,6 +44,9 @@ class TestProject : Pinned {
 
   /// Before the editor opens the project.
   void SwitchAliasOff();
+  /// As a file from another program may have it: the item table without AUTOINCREMENT, and holding the
+  /// highest ID that a row can have, so that SQLite picks the IDs of new items at random.
+  void HoldTheHighestItemId();
   /// Makes the file refuse such writes: Refuse("DELETE ON TpdbItems WHEN OLD.Name = 'b'").
   void Refuse(const QString& writes);
 

@@ -16,8 +16,9 @@ constexpr size_t MaxFieldsAtOnce = 4;
 
 /// Runs an insert into the table, and answers the keys of the rows that it adds itself, in the order of
 /// adding: not those that a trigger adds beside them. Without a trigger that follows inserts, the new rows
-/// are the last ones, and their keys follow each other unless the file has run out of numbers. Otherwise the
-/// insert itself returns them, which costs more.
+/// are the last ones, and their keys follow each other unless the file has given its highest number, after
+/// which SQLite picks them at random. The insert is then refused, so that the rows are added one by one.
+/// Otherwise the insert itself returns them, which costs more.
 BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, bool triggered,
                           const QString& insert, const Parameters& parameters) {
   if (triggered) {
@@ -33,7 +34,8 @@ BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, bool t
                           {last - added + 1, last})
               .ToInt() != added) {
     throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
-                                                    "The file has run out of numbers for new records"));
+                                                    "The file has run out of numbers for new records"))
+        .AsRefusal();
   }
   BookmarkList keys(added);
   std::iota(keys.begin(), keys.end(), last - added + 1);
