@@ -57,6 +57,11 @@ void NoteChosenServer(const ServerProgID& server) {
   }
 }
 
+/// A label's caption without its access key, to name the box in a message.
+QString CaptionOf(Text caption) {
+  return GetResourceText(caption).remove('&');
+}
+
 }  // namespace
 
 FServerDevice::FServerDevice(Recordset& rs, frmtabgridOPC& window)
@@ -94,7 +99,7 @@ void FServerDevice::AddCommonPage() {
                      configToolProgID.isEmpty() ? Value::StoredEmptyText() : configToolProgID);
             }});
   On(cmdChooseOPCServer, &QToolButton::clicked, [this] { ChooseServer(); });
-  Require([this] { return IsReadable(ShownServer()); });
+  Require([this] { return ReadsBackAsShown(ShownServer()); });
 }
 
 void FServerDevice::AddExtendedPage() {
@@ -174,14 +179,33 @@ void FServerDevice::LoadConfigState() {
            : UnknownConfigState);
 }
 
-/// A name that the dialog could not read back would keep the channel's properties closed for good.
-bool FServerDevice::IsReadable(const ServerProgID& server) {
+/// A name that the dialog could not read back would keep the channel's properties closed for good, and one
+/// that reads back as other parts would name another server. The refusal leads to the box that has to change.
+bool FServerDevice::ReadsBackAsShown(const ServerProgID& shown) {
+  const auto refuse = [this](QLineEdit* box, Text caption, const QString& cause) {
+    return Refuse(FilledText(Text::ServerPartRefused, {CaptionOf(caption), box->text(), cause}), box);
+  };
+
+  ServerProgID read;
   try {
-    SplitOPCServerProgID(server.ToText());
-    return true;
+    read = SplitOPCServerProgID(shown.ToText());
   } catch (const Error& error) {
-    return Refuse(DescribeFailure(error), txtChoosedOPCServer);
+    return refuse(txtChoosedOPCServer, Text::ChannelServerName, DescribeFailure(error));
   }
+  if (read == shown) return true;
+
+  const std::tuple<Text, QString> parts[] = {{Text::ChannelNetworkName, read.computer},
+                                             {Text::ChannelServerName, read.progID},
+                                             {Text::ChannelVersion, read.version}};
+  QStringList readParts;
+  for (const auto& [caption, part] : parts) readParts << CaptionOf(caption) + " '" + part + "'";
+  const QString cause = FilledText(Text::ServerReadsAsOtherParts, {readParts.join(", ")});
+  // What an empty Network Name or Version seems to hold was taken from the server's name.
+  if (read.computer != shown.computer && !shown.computer.isEmpty())
+    return refuse(txtComputerName, Text::ChannelNetworkName, cause);
+  if (read.computer == shown.computer && !shown.version.isEmpty())
+    return refuse(txtOPCServerVersion, Text::ChannelVersion, cause);
+  return refuse(txtChoosedOPCServer, Text::ChannelServerName, cause);
 }
 
 ServerProgID FServerDevice::ShownServer() const {

@@ -70,7 +70,7 @@ class FServerDevice : public FDevice {
   void LoadServer();
   void LoadConfigState();
   ServerProgID ShownServer() const;
-  bool IsReadable(const ServerProgID& server);
+  bool ReadsBackAsShown(const ServerProgID& shown);
   void SaveServer();
   void ChooseServer();
 

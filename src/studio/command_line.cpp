@@ -10,7 +10,7 @@ namespace {
 struct Mistake {
   const char* german;
   const char* english;
-  QString argument;
+  std::optional<QString> argument;  ///< for the "%1" of the wording
 };
 
 }  // namespace
@@ -18,8 +18,8 @@ struct Mistake {
 CommandLine CommandLine::Parse(const QStringList& arguments) {
   CommandLine line;
   std::optional<Mistake> mistake;
-  const auto wrong = [&](const char* german, const char* english, const QString& argument) {
-    if (!mistake) mistake = Mistake{german, english, argument};
+  const auto wrong = [&](const char* german, const char* english, std::optional<QString> argument = {}) {
+    if (!mistake) mistake = Mistake{german, english, std::move(argument)};
   };
   QStringList besideCreate;
 
@@ -28,7 +28,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     const QString& argument = arguments[i];
     if (optionsEnded || !argument.startsWith('-') || argument == "-") {
       if (argument.isEmpty()) {
-        wrong("Ein leeres Argument ist kein PROJEKT", "An empty argument is no PROJECT", argument);
+        wrong("Ein leeres Argument ist kein PROJEKT", "An empty argument is no PROJECT");
       } else if (line.project) {
         wrong("Es geht nur ein PROJEKT, nicht auch '%1'", "Only one PROJECT may be given, not also '%1'",
               argument);
@@ -46,7 +46,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     const std::optional<QString> attached =
         argument.contains('=') ? std::optional(argument.section('=', 1)) : std::nullopt;
     if (name == "--help") {
-      if (attached) wrong("'--help' nimmt keinen Wert", "'--help' takes no value", argument);
+      if (attached) wrong("'--help' nimmt keinen Wert", "'--help' takes no value");
       line.help = true;
       besideCreate << argument;
       continue;
@@ -85,8 +85,10 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     wrong("--create steht allein, ohne '%1'", "--create stands alone, without '%1'", besideCreate.first());
 
   line.messageLanguage = line.language.value_or(InstallationLanguage());
-  if (mistake)
-    line.mistake = StudioText(mistake->german, mistake->english, line.messageLanguage).arg(mistake->argument);
+  if (mistake) {
+    line.mistake = StudioText(mistake->german, mistake->english, line.messageLanguage);
+    if (mistake->argument) line.mistake = line.mistake.arg(*mistake->argument);
+  }
   return line;
 }
 

@@ -14,6 +14,7 @@
 #include "studio/project_creation.h"
 #include "studio/qt_translations.h"
 #include "studio/studio_components.h"
+#include "studio/studio_text.h"
 #include "studio/studio_window.h"
 #include "studio/termination.h"
 
@@ -43,7 +44,11 @@ void StartEditor(StudioWindow& window, const CommandLine& line) {
 }
 
 int RunStudio(int argc, char** argv, const CommandLine& line) {
-  if (!HasDisplay()) throw Error(ErrorCode::NotFound, "there is no display (DISPLAY is not set)");
+  if (!HasDisplay()) {
+    throw Error(ErrorCode::NotFound,
+                StudioText("es gibt keine Anzeige (DISPLAY ist nicht gesetzt)",
+                           "there is no display (DISPLAY is not set)", line.messageLanguage));
+  }
 
   const QApplication application(argc, argv);
   QApplication::setApplicationName("QuorvixStudio");

@@ -4,8 +4,10 @@
 #include "dialogs/driver_channel_dialog.h"
 #include "dialogs/server_channel_dialog.h"
 #include "exchange/browse_dialog.h"
+#include "platform/core/files.h"
 #include "platform/sdk/project_config.h"
 #include "support/editor_test.h"
+#include "support/language.h"
 #include "support/opc_servers.h"
 #include "support/tree_snapshot.h"
 
@@ -192,25 +194,78 @@ TEST_F(ChannelCommandsTest, ANewChannelRefusesATakenNameAndGoesWhenCancelled) {
   EXPECT_EQ(Tree().GetTreeNodeInfo(Window().PID).Text, "Ch2: ");
 }
 
-TEST_F(ChannelCommandsTest, AServerNameThatTheDialogCouldNotReadBackIsRefusedAtOk) {
+TEST_F(ChannelCommandsTest, AServerNameIsStoredOnlyIfItReadsBackAsTheSameParts) {
   const int channel = AddChannel("Line", 0, "Plant.DA");
   Start(LcidGerman);
-  script.Expect<FServerDevice>([&](FServerDevice& dialog) {
-    dialog.txtChoosedOPCServer->setText("<PC7Brenntal.X");
-    script.ExpectPlainMessage("Dem Servernamen '<PC7Brenntal.X' fehlt ein '>'");
-    Press(Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), dialog.txtChoosedOPCServer);
-    EXPECT_EQ(Fields(channel, "ProgID"), "Plant.DA");
+  const struct {
+    int language;
+    ServerProgID entered;
+    QLineEdit* const FServerDevice::*box;
+    const char* refusal;
+  } cases[] = {
+      {LcidGerman,
+       {"PC7>", "Brenntal.BoilerHouse", "1"},
+       &FServerDevice::txtComputerName,
+       "Netzwerkname 'PC7>' kann nicht gespeichert werden: es würde als Netzwerkname 'PC7', "
+       "OPC-Servername '>Brenntal.BoilerHouse', Version '1' zurückgelesen"},
+      {LcidEnglish,
+       {"", "<PC7>Brenntal.X", ""},
+       &FServerDevice::txtChoosedOPCServer,
+       "OPC-Server Name '<PC7>Brenntal.X' cannot be stored: it would be read back as Network Name 'PC7', "
+       "OPC-Server Name 'Brenntal.X', Version ''"},
+      {LcidGerman,
+       {"", "Brenntal.BoilerHouse", "1.2"},
+       &FServerDevice::txtOPCServerVersion,
+       "Version '1.2' kann nicht gespeichert werden: es würde als Netzwerkname '', "
+       "OPC-Servername 'Brenntal.BoilerHouse.1', Version '2' zurückgelesen"},
+      {LcidEnglish,
+       {"PC7", "Plant.DA", "beta"},
+       &FServerDevice::txtOPCServerVersion,
+       "Version 'beta' cannot be stored: it would be read back as Network Name 'PC7', "
+       "OPC-Server Name 'Plant.DA.beta', Version ''"},
+      {LcidEnglish,
+       {"PC7", "Plant.7Server", ""},
+       &FServerDevice::txtChoosedOPCServer,
+       "OPC-Server Name 'Plant.7Server' cannot be stored: it would be read back as Network Name 'PC7', "
+       "OPC-Server Name 'Plant', Version '7Server'"},
+      {LcidGerman,
+       {"", "<PC7Brenntal.X", ""},
+       &FServerDevice::txtChoosedOPCServer,
+       "OPC-Servername '<PC7Brenntal.X' kann nicht gespeichert werden: "
+       "Dem Servernamen '<PC7Brenntal.X' fehlt ein '>'"},
+  };
+  const auto enter = [](FServerDevice& dialog, const ServerProgID& server) {
+    dialog.txtComputerName->setText(server.computer);
+    dialog.txtChoosedOPCServer->setText(server.progID);
+    dialog.txtOPCServerVersion->setText(server.version);
+  };
+  const QString row = Fields(channel, "*");
+  for (const auto& each : cases) {
+    InstallLanguage(each.language);
+    const QString settings = QString::fromUtf8(ReadFile(Registry::FilePath()));
+    script.Expect<FServerDevice>([&](FServerDevice& dialog) {
+      enter(dialog, each.entered);
+      script.ExpectPlainMessage(QString::fromUtf8(each.refusal));
+      Press(Qt::Key_Return);
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(dialog.focusWidget(), dialog.*each.box) << each.refusal;
+      Press(Qt::Key_Escape);
+    });
+    Choose(channel, "mnuDeviceEdit");
+    EXPECT_EQ(Fields(channel, "*"), row);
+    EXPECT_EQ(QString::fromUtf8(ReadFile(Registry::FilePath())), settings) << each.refusal;
+  }
 
-    dialog.txtComputerName->setText("PC7");
-    Press(Qt::Key_Return);
-  });
+  // A "<" within the server's name is read back as it was written, behind a computer.
+  const ServerProgID accepted{"PC7", "<PC7Brenntal.X", "1"};
+  ExpectDialog([&](FServerDevice& dialog) { enter(dialog, accepted); });
   Choose(channel, "mnuDeviceEdit");
-  EXPECT_EQ(Fields(channel, "ProgID"), "<PC7><PC7Brenntal.X");
-
-  ExpectDialog(
-      [](FServerDevice& dialog) { EXPECT_EQ(dialog.txtChoosedOPCServer->text(), "<PC7Brenntal.X"); });
+  EXPECT_EQ(Fields(channel, "ProgID"), "<PC7><PC7Brenntal.X.1");
+  EXPECT_EQ(Registry::ReadRegistryValue(Registry::ProductKey, "LastOPCServer"), "<PC7><PC7Brenntal.X.1");
+  ExpectDialog([&](FServerDevice& dialog) {
+    EXPECT_TRUE((ServerProgID{dialog.txtComputerName->text(), dialog.txtChoosedOPCServer->text(),
+                              dialog.txtOPCServerVersion->text()} == accepted));
+  });
   Choose(channel, "mnuDeviceEdit");
 }
 

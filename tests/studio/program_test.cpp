@@ -23,11 +23,14 @@ struct StudioProgram : testing::Test {
                                                                                      : -1;
   }
 
-  int RunWithoutDisplay(const QStringList& arguments) {
+  /// In the folder, with the variables added.
+  int RunWithoutDisplay(const QStringList& arguments, const QProcessEnvironment& added = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       environment.remove(variable);
+    environment.insert(added);
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
     Start(arguments);
     return ExitStatus();
   }
@@ -46,12 +49,14 @@ TEST_F(StudioProgram, CreatesAProjectOnceAndWithoutDisplay) {
   EXPECT_EQ(program.readAllStandardError().count('\n'), 1);
 }
 
-TEST_F(StudioProgram, NamesTheWrongArgumentInTheLanguageChosenAndThenGivesTheUsageLine) {
+TEST_F(StudioProgram, SaysWhatIsWrongInTheLanguageChosenWithNothingBefore) {
   Registry::WriteRegistryValue(Registry::ProductKey, "LCID", QString::number(LcidEnglish));
+  ReplaceFile(folder.filePath("taken.qxs"), "precious");
   const struct {
     const char* arguments;
     const char* reason;
-    const char* usage = "usage: ";
+    const char* usage = "usage: ";       ///< nullptr for arguments that are right
+    const char* systemLocale = nullptr;  ///< for a program whose installation is not set up
   } cases[] = {
       {"--language de --level abc", "--level braucht eine ganze Zahl von -32768 bis 32767, nicht 'abc'",
        "Aufruf: "},
@@ -63,12 +68,31 @@ TEST_F(StudioProgram, NamesTheWrongArgumentInTheLanguageChosenAndThenGivesTheUsa
       {"a.qxs b.qxs", "Only one PROJECT may be given, not also 'b.qxs'"},
       {"--create a.qxs b.qxs", "--create stands alone, without 'b.qxs'"},
       {"--language=de --create=a.qxs", "--create steht allein, ohne '--language=de'", "Aufruf: "},
+      {"", "An empty argument is no PROJECT"},
+      {"--help=1", "'--help' takes no value"},
+      {"--language de a.qxs", "es gibt keine Anzeige (DISPLAY ist nicht gesetzt)", nullptr},
+      {"--create taken.qxs", "Could not create 'taken.qxs': the name is taken", nullptr},
+      {"--create missing/a.qxs", "Could not create 'missing/a.qxs': there is no folder 'missing'", nullptr},
+      {"--create /proc/a.qxs", "Could not create '/proc/a.qxs': the folder '/proc' cannot be written to",
+       nullptr},
+      {"--create taken.qxs", "Could not create 'taken.qxs': the name is taken", nullptr, "en_US.UTF-8"},
+      {"--create taken.qxs", "'taken.qxs' kann nicht angelegt werden: der Name ist schon vergeben", nullptr,
+       "de_DE.UTF-8"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(RunWithoutDisplay(QString(each.arguments).split(' ')), 2) << each.arguments;
+    QProcessEnvironment environment;
+    if (each.systemLocale) {
+      environment.insert("QUORVIX_HOME", folder.filePath("not set up"));
+      for (const char* variable : {"LANGUAGE", "LC_ALL"}) environment.insert(variable, each.systemLocale);
+    }
+    EXPECT_EQ(RunWithoutDisplay(QString(each.arguments).split(' '), environment), each.usage ? 2 : 1)
+        << each.arguments;
     const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split('\n');
-    EXPECT_EQ(lines.value(0), QString("quorvix-studio: ") + each.reason);
-    EXPECT_TRUE(lines.value(1).startsWith(each.usage)) << each.arguments;
+    EXPECT_EQ(lines.value(0), QString("quorvix-studio: ") + each.reason) << each.arguments;
+    EXPECT_EQ(lines.size(), each.usage ? 3 : 2) << each.arguments;
+    if (each.usage) {
+      EXPECT_TRUE(lines.value(1).startsWith(each.usage)) << each.arguments;
+    }
   }
 }
 
