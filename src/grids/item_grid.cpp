@@ -107,6 +107,12 @@ GridHandlers::RowChange ItemGrid::UnboundChange(int column, const Value& value) 
 }
 
 GridHandlers::RowChange ItemGrid::CopyChange(int column, const Value& value) {
+  // Unlike the edited row, a selected row without a function takes the parameters.
+  if (IsUnbound(column, Text::ItemColumnSimulationParameters)) {
+    return [this, parameters = value.ToText()](Recordset& item) {
+      CopySimulationParameters(window, IdOf(item), parameters);
+    };
+  }
   const QString& field = FieldOf(column);
   if (field.isEmpty()) return UnboundChange(column, value);
 

@@ -14,6 +14,21 @@ void AddRow(Recordset& table, const FieldValues& values) {
   table.AddNew(values);
 }
 
+/// No values remove the item's row; others are written into it, which is added if it is missing.
+void WriteSimulationRow(EditorState& state, qint64 itemId, const FieldValues& values) {
+  Recordset& table = state.rsTDBIUnboundEventsSimulation;
+  const bool found = SeekItem(table, itemId);
+  if (values.empty()) {
+    if (found) table.Delete();
+  } else if (found) {
+    table.Update(values);
+  } else {
+    FieldValues row{{"ItemID", itemId}};
+    row.insert(row.end(), values.begin(), values.end());
+    AddRow(table, row);
+  }
+}
+
 }  // namespace
 
 Simulation ReadSimulation(EditorState& state, qint64 itemId) {
@@ -23,25 +38,20 @@ Simulation ReadSimulation(EditorState& state, qint64 itemId) {
 }
 
 void WriteSimulation(EditorState& state, qint64 itemId, const Simulation& simulation) {
-  Recordset& table = state.rsTDBIUnboundEventsSimulation;
-  const bool found = SeekItem(table, itemId);
-  if (simulation.function.isEmpty()) {
-    if (found) table.Delete();
-    return;
-  }
-
-  const FieldValues values{{"ItemID", itemId},
-                           {"SimulationFunction", simulation.function},
-                           {"SimulationParameters", simulation.parameters}};
-  if (found)
-    table.Update(values);
-  else
-    AddRow(table, values);
+  if (simulation.function.isEmpty()) return WriteSimulationRow(state, itemId, {});
+  WriteSimulationRow(
+      state, itemId,
+      {{"SimulationFunction", simulation.function}, {"SimulationParameters", simulation.parameters}});
 }
 
 void WriteSimulationParameters(EditorState& state, qint64 itemId, const QString& parameters) {
   if (!ReadSimulation(state, itemId).function.isEmpty())
     state.rsTDBIUnboundEventsSimulation.Update({{"SimulationParameters", parameters}});
+}
+
+void CopySimulationParameters(EditorState& state, qint64 itemId, const QString& parameters) {
+  if (parameters.isEmpty()) return WriteSimulationRow(state, itemId, {});
+  WriteSimulationRow(state, itemId, {{"SimulationParameters", parameters}});
 }
 
 bool IsRedundant(EditorState& state, qint64 itemId) {

@@ -21,6 +21,9 @@ Simulation ReadSimulation(EditorState& state, qint64 itemId);
 void WriteSimulation(EditorState& state, qint64 itemId, const Simulation& simulation);
 /// Leaves an item without a function as it is.
 void WriteSimulationParameters(EditorState& state, qint64 itemId, const QString& parameters);
+/// What an item takes when parameters are copied into it: an item that has no simulation gets one with no
+/// function, and empty parameters remove the simulation.
+void CopySimulationParameters(EditorState& state, qint64 itemId, const QString& parameters);
 
 bool IsRedundant(EditorState& state, qint64 itemId);
 void SetRedundant(EditorState& state, qint64 itemId, bool redundant);

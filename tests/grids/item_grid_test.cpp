@@ -124,8 +124,6 @@ TEST_F(ItemGridTest, SimulationAndRedundancyAreCopiedButIndexTextsAreNot) {
   EXPECT_THAT(Simulations(), ElementsAre("1|Function1|-100;100;0;42;0", "2|Function1|-100;100;0;42;0"));
 
   Items().SelectRows({1, 2});
-  Items().Enter(2, "Simulation Parameters", "1;2");
-  EXPECT_THAT(Simulations(), ElementsAre("1|Function1|-100;100;0;42;0", "2|Function1|1;2"));
   Items().Enter(1, "Simulation Function", "No");
   EXPECT_THAT(Items().Texts("Simulation Function"),
               ElementsAre("Sine", "No Simulation Function", "No Simulation Function"));
@@ -140,6 +138,26 @@ TEST_F(ItemGridTest, SimulationAndRedundancyAreCopiedButIndexTextsAreNot) {
   Items().Enter(1, "Redundant Item", "No");
   EXPECT_THAT(Items().Texts("Redundant Item"), ElementsAre("No", "No", "Yes"));
   EXPECT_THAT(Items().Texts("Item Index Text"), ElementsAre("", "", "Level"));
+}
+
+TEST_F(ItemGridTest, ParametersCopiedIntoRowsGiveEachASimulationOrTakeItAway) {
+  project.Execute("INSERT INTO TpdbSimulation VALUES (1, 'Function1', '1;2;3;4;5')");
+  Show();
+  Items().SelectRows({0, 1, 2});
+  const struct {
+    int row;
+    QString parameters;
+    QStringList stored;
+  } steps[] = {
+      {0, "7;8", {"1|Function1|7;8", "2||7;8", "3||7;8"}},  // added with no function
+      {1, "9", {"1|Function1|9", "2||9", "3||9"}},
+      {2, "", {}},
+  };
+  for (const auto& [row, parameters, stored] : steps) {
+    Items().Enter(row, "Simulation Parameters", parameters);
+    EXPECT_EQ(Simulations(), stored) << "typed in row " << row;
+    EXPECT_EQ(Items().Texts("Simulation Parameters"), QStringList(3, parameters));
+  }
 }
 
 TEST_F(ItemGridTest, OnlyAConfirmedCellDialogChangesTheRows) {
@@ -164,8 +182,8 @@ TEST_F(ItemGridTest, OnlyAConfirmedCellDialogChangesTheRows) {
     dialog.accept();
   });
   Items().ClickButton(0, "Simulation Parameters");
-  Items().ClickButton(1, "Simulation Parameters");
-  EXPECT_THAT(Simulations(), ElementsAre("1|Function1|9;2;3;4;5"));
+  Items().ClickButton(1, "Simulation Parameters");  // without a function: no dialog
+  EXPECT_THAT(Simulations(), ElementsAre("1|Function1|9;2;3;4;5", "2||9;2;3;4;5"));
 
   const RightsLevel none(0);  // from here on, any dialog fails the test
   ClickNode(MakeGroupKey(DefaultGroup));

@@ -319,5 +319,24 @@ TEST_F(ConnectTest, MenusFollowTheNodeAndTheRights) {
   EXPECT_THAT(OfferedTools(), ElementsAre("mnuItemNew", "mnuItemEdit", "mnuItemCopy", "mnuItemDelete"));
 }
 
+TEST_F(ConnectTest, AMenuThatStayedClosedOpensOnceItOffersACommand) {
+  const int structure = project.AddStructure("Motor");
+  Start();
+  for (const bool byKey : {false, true}) {
+    const auto open = [&](const QString& key) {
+      ClickNode(key);
+      if (byKey) {
+        Window().tdbS.setFocus();  // where the keys of the menu bar work
+        Press(Qt::Key_T, Qt::AltModifier);
+      } else {
+        OpenMenuOf("mnuStructMemberNew");
+      }
+      return OfferedTools();
+    };
+    EXPECT_THAT(open(StructuresKey), IsEmpty()) << "by key " << byKey;
+    EXPECT_THAT(open(MakeStructureKey(structure)), ElementsAre("mnuStructMemberNew")) << "by key " << byKey;
+  }
+}
+
 }  // namespace
 }  // namespace quorvix

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 #include "host/connect.h"
 #include "model/tree_nodes.h"
@@ -12,8 +13,10 @@
 namespace quorvix {
 namespace {
 
+/// The menu on the screen: one that counts as open while its window is hidden is none.
 QMenu* OpenMenu() {
-  return dynamic_cast<QMenu*>(QApplication::activePopupWidget());
+  auto* menu = dynamic_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu && menu->windowHandle()->isVisible() ? menu : nullptr;
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void MenuBands::SetBands(std::vector<Band> newBands) {
         if (SubMenuPopup) SubMenuPopup(tool);
         opens = Fill(*menu, Bands(tool.SubBand));
       });
-      if (!opens) QTimer::singleShot(0, menu, &QMenu::close);
+      // Hidden, not closed: a closed menu never drops down again.
+      if (!opens) QTimer::singleShot(0, menu, &QMenu::hide);
     });
   }
   Refresh();
