@@ -157,22 +157,31 @@ TEST_F(Records, ARefusedCopyLeavesNothingAndKeepsThoseBeforeIt) {
 
 // Once a file holds the highest ID, SQLite picks those of new rows at random and beyond an int: they do not
 // follow each other, so the copies cannot be told from the last one and are added one by one.
+// There SQLite picks the IDs of new rows at random, so that they tell neither how many rows were added nor in
+// which order.
 TEST_F(Records, AFileThatHoldsTheHighestIdTakesEveryCopyIntoTheDefaultGroup) {
   const QStringList names = NumberedNames("a%1", 10);
   const int first = project.AddItems(channel, names);
+  for (int i = 0; i < names.size(); ++i) project.AddIndexText(first + i, names[i], names[i]);
   project.HoldTheHighestItemId();
   EditorState& state = Open();
 
   std::vector<IdNameEntry> clipboard;
   clipboard.reserve(names.size());
   for (int i = 0; i < names.size(); ++i) clipboard.push_back({first + i, names[i]});
-  state.PID = MakeItemBranchKey(channelKey, "B");
-  EXPECT_NO_THROW(PasteItems(state, clipboard));
-  EXPECT_THAT(project.Rows("SELECT Name, GroupID FROM TpdbItems LEFT JOIN TpdbConnections ON ItemID = ID "
-                           "WHERE Name LIKE 'B.%' ORDER BY Name"),
-              ElementsAre("B.a0|1", "B.a1|1", "B.a2|1", "B.a3|1", "B.a4|1", "B.a5|1", "B.a6|1", "B.a7|1",
-                          "B.a8|1", "B.a9|1"));
-  EXPECT_TRUE(TreeIsFresh());
+  // Without a trigger, and with one, after which the insert returns the new IDs.
+  for (const char* branch : {"B", "C"}) {
+    state.PID = MakeItemBranchKey(channelKey, branch);
+    EXPECT_NO_THROW(PasteItems(state, clipboard));
+    EXPECT_THAT(project.Rows("SELECT Name, GroupID, (SELECT L1031 FROM TidxTexts WHERE ID = TextID) "
+                             "FROM TpdbItems LEFT JOIN TpdbConnections ON ItemID = ID "
+                             "WHERE Name LIKE ? || '.%' ORDER BY Name",
+                             {branch}),
+                testing::ElementsAreArray(NumberedNames(QString(branch) + ".a%1|1|a%1", 10)))
+        << branch;
+    EXPECT_TRUE(TreeIsFresh());
+    project.Execute("CREATE TRIGGER IF NOT EXISTS Seen AFTER INSERT ON TpdbItems BEGIN SELECT 1; END");
+  }
 }
 
 TEST_F(Records, PastedMembersAreNamedWithinTheirNewStructure) {

@@ -21,9 +21,19 @@ constexpr size_t MaxFieldsAtOnce = 4;
 /// Otherwise the insert itself returns them, which costs more.
 BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, bool triggered,
                           const QString& insert, const Parameters& parameters) {
+  const auto outOfNumbers = [] {
+    return Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
+                                                     "The file has run out of numbers for new records"))
+        .AsRefusal();
+  };
   if (triggered) {
+    const BookmarkList highest =
+        connection.QueryKeys("SELECT rowid FROM " + QuotedName(table.name) + " ORDER BY rowid DESC LIMIT 1");
     BookmarkList keys = connection.ExecuteReturningKeys(insert + " RETURNING rowid", parameters);
-    std::ranges::sort(keys);  // new rows take keys above all others
+    // The keys come in no certain order. New rows take keys above all others, and so in the order of adding,
+    // unless SQLite picks them at random.
+    std::ranges::sort(keys);
+    if (!keys.empty() && !highest.empty() && keys.front() <= highest.front()) throw outOfNumbers();
     return keys;
   }
   const int added = connection.Execute(insert, parameters);
@@ -33,9 +43,7 @@ BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, bool t
               .QueryValue("SELECT count(*) FROM " + QuotedName(table.name) + " WHERE rowid BETWEEN ? AND ?",
                           {last - added + 1, last})
               .ToInt() != added) {
-    throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
-                                                    "The file has run out of numbers for new records"))
-        .AsRefusal();
+    throw outOfNumbers();
   }
   BookmarkList keys(added);
   std::iota(keys.begin(), keys.end(), last - added + 1);
