@@ -57,6 +57,9 @@ bool WriteCopies(EditorState& state, Recordset& rows, const NameScope& channel, 
     owners.push_back({.kind = TextOwner::Kind::Item, .parentId = channel.parentId, .name = names[i]});
     textIds.push_back(copies[i].textId);
   }
+  // One by one, a copy is added without its text, which it then takes; a trigger would see that.
+  if (!owners.empty() && (rows.HasTrigger(RecordChange::Add) || rows.HasTrigger(RecordChange::Update)))
+    return false;
   std::optional<std::vector<int>> texts = std::vector<int>();
   if (!owners.empty()) texts = state.CItemTexts.CopyItemTexts(owners, textIds);
   if (!texts) return false;
@@ -157,14 +160,16 @@ std::vector<QString> ItemExtraTables(const EditorState& state) {
   return tables;
 }
 
+/// The item's row first, so that it is found as it was read; then the rows beside it, and its text last.
 void DeleteItemRows(EditorState& state, Bookmark itemId) {
+  Value textId;
   if (Recordset& items = OpenItems(state); items.MoveTo(itemId)) {
-    const Value textId = TextIdOf(items);
-    items.Delete();  // first, so that it finds its row as it was read
-    state.CItemTexts.DeleteItemText(textId);
+    textId = TextIdOf(items);
+    items.Delete();
   }
   for (const QString& table : ItemExtraTables(state))
     state.ADOOPC.OPCVars.Execute("DELETE FROM " + table + " WHERE ItemID = ?", {itemId});
+  state.CItemTexts.DeleteItemText(textId);
 }
 
 /// What DeleteItemRows does, for all the items in a few statements and in the same order of tables.
@@ -179,12 +184,12 @@ bool DeleteItemsAtOnce(EditorState& state, const BookmarkList& itemIds) {
         {chosen});
   }
   items.DeleteRows(itemIds);
-  if (!textIds.empty())
-    file.Execute(QStringLiteral("DELETE FROM TidxTexts WHERE ID IN (SELECT value FROM json_each(?))"),
-                 {IdList(textIds)});
   for (const QString& table : ItemExtraTables(state)) {
     file.Execute("DELETE FROM " + table + " WHERE ItemID IN (SELECT value FROM json_each(?))", {chosen});
   }
+  if (!textIds.empty())
+    file.Execute(QStringLiteral("DELETE FROM TidxTexts WHERE ID IN (SELECT value FROM json_each(?))"),
+                 {IdList(textIds)});
   return true;
 }
 

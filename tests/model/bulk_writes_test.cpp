@@ -33,7 +33,8 @@ struct StateFile : TestProject {
 
 struct FileState {
   const char* name;
-  /// The letters of the commands that write at once here: C, P, R, D, W and I, in the order of Commands.
+  /// The letters of the commands that write here in statements of many rows: C, P, R, D, W and I, in the
+  /// order of Commands. Where a trigger would see the order of the rows, the statements go row by row.
   const char* atOnce;
   std::function<void(StateFile&)> build = nullptr;
   QStringList names = {"A.x", "A.y", "A.B.z", "b", "c"};
@@ -100,7 +101,7 @@ const FileState FileStates[] = {
      [](StateFile& file) {
        file.Execute("UPDATE TpdbDevices SET Name = 'Works' WHERE ID = ?", {file.plant});
      }},
-    {"LoggingTrigger", "RDWI",
+    {"LoggingTrigger", "RWI",
      [](StateFile& file) {
        file.db.ExecuteScript(
            "CREATE TABLE Written (Change);"
@@ -121,7 +122,7 @@ const FileState FileStates[] = {
            "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
            "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1, MinVal = OLD.MaxVal WHERE ID = NEW.ID; END");
      }},
-    {"AddingTrigger", "CPRDWI",
+    {"AddingTrigger", "CRDWI",
      [](StateFile& file) {
        file.Execute(
            QString("CREATE TRIGGER Echo AFTER INSERT ON TpdbItems WHEN NEW.Comment IS NOT '%1' BEGIN "
@@ -140,7 +141,7 @@ const FileState FileStates[] = {
        }
      }},
     // Keeps a row as it is, and says nothing.
-    {"IgnoringTrigger", "RD",
+    {"IgnoringTrigger", "R",
      [](StateFile& file) {
        for (const char* write : {"UPDATE", "DELETE"}) {
          file.Execute(QString("CREATE TRIGGER Ignoring%1 BEFORE %1 ON TpdbItems WHEN OLD.ID = %2 BEGIN "

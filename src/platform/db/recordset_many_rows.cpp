@@ -347,6 +347,12 @@ void Recordset::DeleteRows(const BookmarkList& rows) {
 
   RowsChange deleted{RecordChange::Delete, rows, {}};
   WriteRows(deleted, [&] {
+    // SQLite deletes rows in the order of their keys; a trigger would see that.
+    if (HasTrigger(RecordChange::Delete)) {
+      for (const Bookmark row : rows)
+        connection.Execute("DELETE FROM " + QuotedName(table->name) + " WHERE rowid = ?", {row});
+      return;
+    }
     connection.Execute(
         "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
         {IdList(rows)});
