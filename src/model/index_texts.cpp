@@ -121,6 +121,8 @@ std::optional<std::vector<int>> CIndexTexts::CopyItemTexts(const std::vector<Tex
     }
     copies.push_back({TextIDs[i].ToInt(), nameField.Accept(path + owner.name)});
   }
+  // An insert of no rows would still start the file's count of texts.
+  if (copies.empty()) return std::vector<int>(owners.size(), 0);
   const std::optional<QString> json = JsonRows(copies);
   if (!json) return std::nullopt;
 

@@ -135,7 +135,7 @@ ItemEvents::ItemPlaces ItemEvents::ReadPlaces(const BookmarkList& rows, bool wit
                           ", " + (hasTexts ? "item.TextID" : "NULL");
   const QString condition = withTextsOnly ? QStringLiteral(" AND item.TextID > 0") : QString();
   const auto read = [&](const Row& item) {
-    places.emplace_back(item[0].ToInt(), ItemPlace{item[1], item[2], item[3]});
+    places.emplace_back(item[0].ToInt64(), ItemPlace{item[1], item[2], item[3]});
   };
   // The rows are mostly a range of IDs, in some order: new rows, or those of a branch. Such a range is read
   // at the cost of one seek, and then put in the order of the list.

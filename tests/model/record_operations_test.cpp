@@ -299,6 +299,20 @@ TEST_F(Records, WorkWithoutTheOptionalTablesAndFields) {
   EXPECT_EQ(project.Count("TidxTexts"), 0);
 }
 
+// Another program may have given items IDs past those of 32 bits.
+TEST_F(Records, ItemsWithIDsPast32BitsAreDeletedInAnyOrder) {
+  project.AddItems(channel, {"a.x", "b"});
+  project.Execute(
+      "INSERT INTO TpdbItems (ID, DeviceID, Name, ItemAccess) VALUES "
+      "(4611686018427387905, ?1, 'c.y', 'c.y'), (4611686018427387906, ?1, 'd', 'd')",
+      {channel});
+  EditorState& state = Open();
+  state.PID = channelKey;
+  DeleteItems(state, {4611686018427387906, 4611686018427387905});
+  EXPECT_THAT(project.ItemNames(channel), ElementsAre("a.x", "b"));
+  EXPECT_TRUE(TreeIsFresh());
+}
+
 TEST_F(Records, ARenameBelowAGroupFollowsTheItemsOwnChannelAndKeepsSharedBranches) {
   const int driver = project.AddChannel("Driver", "/", 3);
   const int item = project.AddItem(driver, "A/B/x");

@@ -23,6 +23,17 @@ int Value::ToInt() const {
   return std::isnan(number) ? 0 : ToInt32(std::clamp<double>(number, INT_MIN, INT_MAX));
 }
 
+qint64 Value::ToInt64() const {
+  if (const auto* number = std::get_if<qint64>(&data)) return *number;
+  const double number = ToDouble();
+  // 2^63 itself is past the type, and so is held at its largest.
+  constexpr double Past = 9223372036854775808.0;
+  if (std::isnan(number)) return 0;
+  if (number >= Past) return std::numeric_limits<qint64>::max();
+  if (number < -Past) return std::numeric_limits<qint64>::min();
+  return static_cast<qint64>(RoundHalfEven(number));
+}
+
 QString Value::ToText() const {
   return Visit(Overloaded{
       [](std::monostate) { return QString(); },

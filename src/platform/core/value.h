@@ -32,6 +32,7 @@ class Value {
   double ToDouble() const;
   /// Rounded, and held within the range of the type.
   int ToInt() const;
+  qint64 ToInt64() const;
   bool ToBool() const { return ToDouble() != 0; }
   /// Null and the stored empty text are empty; numbers follow the regional settings.
   QString ToText() const;
