@@ -101,6 +101,12 @@ const FileState FileStates[] = {
      [](StateFile& file) {
        file.Execute("UPDATE TpdbDevices SET Name = 'Works' WHERE ID = ?", {file.plant});
      }},
+    // Where SQLite counts IDs on, it has no number left for a new item.
+    {"HighestId", "CRDI",
+     [](StateFile& file) {
+       file.Execute("INSERT INTO TpdbItems (ID, DeviceID, Name, ItemAccess) "
+                    "VALUES (9223372036854775807, 999, 'Last', 'Last')");
+     }},
     {"LoggingTrigger", "RWI",
      [](StateFile& file) {
        file.db.ExecuteScript(
