@@ -175,6 +175,8 @@ void DeleteItemRows(EditorState& state, Bookmark itemId) {
 /// What DeleteItemRows does, for all the items in a few statements and in the same order of tables.
 bool DeleteItemsAtOnce(EditorState& state, const BookmarkList& itemIds) {
   Recordset& items = OpenItems(state);
+  // A trigger would see the items deleted in the order of their IDs, and each before the rows of the others.
+  if (items.HasTrigger(RecordChange::Delete)) return false;
   Connection& file = state.ADOOPC.OPCVars;
   const QString chosen = IdList(itemIds);
   BookmarkList textIds;

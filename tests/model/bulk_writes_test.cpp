@@ -104,8 +104,9 @@ const FileState FileStates[] = {
     // Where SQLite counts IDs on, it has no number left for a new item.
     {"HighestId", "CRDI",
      [](StateFile& file) {
-       file.Execute("INSERT INTO TpdbItems (ID, DeviceID, Name, ItemAccess) "
-                    "VALUES (9223372036854775807, 999, 'Last', 'Last')");
+       file.Execute(
+           "INSERT INTO TpdbItems (ID, DeviceID, Name, ItemAccess) "
+           "VALUES (9223372036854775807, 999, 'Last', 'Last')");
      }},
     {"LoggingTrigger", "RWI",
      [](StateFile& file) {

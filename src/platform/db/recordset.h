@@ -130,8 +130,8 @@ class Recordset : Pinned {
 
   /// Sets the fields of these rows, passing over those that are gone and, as Update does, the fields that
   /// hold their values already: in a statement for each set of such fields. Answers false, having written
-  /// nothing, if a field belongs to a unique index, or the fields are too many: the rows must then be written
-  /// one by one.
+  /// nothing, if a field belongs to a unique index, the fields are too many, or a trigger follows updates,
+  /// which would see the rows in the order of their keys: the rows must then be written one by one.
   bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
   /// The same for rows that each take values of their own, in one statement for each set of fields; a row
   /// without values is written as an update that changes nothing. Also answers false, having written nothing,
@@ -161,7 +161,8 @@ class Recordset : Pinned {
                                const Parameters& parameters, size_t count);
   /// No row is current afterwards.
   void Delete();
-  /// Deletes these rows in one statement, passing over those that are gone. No row is current afterwards.
+  /// Deletes these rows in one statement, in the order of their keys, passing over those that are gone. No
+  /// row is current afterwards.
   void DeleteRows(const BookmarkList& rows);
   /// Runs a write of many rows that the caller states, with the events of such a write, in a transaction. The
   /// write of an add fills in the new rows.

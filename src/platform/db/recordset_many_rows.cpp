@@ -65,42 +65,36 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
   if (changes.empty() || rows.empty()) return true;
   if (changes.size() > MaxFieldsAtOnce) return false;
 
+  // A statement takes the rows in the order of their keys, not in that of the list, which a trigger would
+  // see.
+  if (HasTrigger(RecordChange::Update)) return false;
+
   // A row's write sets only the fields whose values differ, and none if none does: a statement for each set
-  // of differing fields writes what those writes do, and raises the triggers that they raise. SQLite updates
-  // rows in the order of their keys, so where a trigger would see that, the statements go row by row.
-  const bool inOrder = HasTrigger(RecordChange::Update);
+  // of differing fields writes what those writes do.
   const std::vector<std::pair<int, Value>> changed(changes.begin(), changes.end());
   const QString target = QuotedName(table->name);
-  QStringList statements;
-  for (unsigned set = 1; set < 1U << changed.size(); ++set) {
-    QStringList settings;
-    QStringList conditions{inOrder ? "rowid = ?1" : "rowid IN (SELECT value FROM json_each(?1))"};
-    for (size_t i = 0; i < changed.size(); ++i) {
-      const FieldInfo& field = fields[changed[i].first];
-      const QString parameter = '?' + QString::number(i + 2);
-      const QString holds = field.HoldsInSql(QuotedName(field.name), parameter);
-      if (set & 1U << i) {
-        settings << QuotedName(field.name) + " = " + parameter;
-        conditions << "NOT " + holds;
-      } else {
-        conditions << holds;
-      }
-    }
-    statements << "UPDATE " + target + " SET " + settings.join(", ") + " WHERE " + conditions.join(" AND ");
-  }
-  Parameters parameters{IdList(rows)};
-  for (const auto& [field, value] : changed) parameters.push_back(value);
-
   RowsChange written{RecordChange::Update, rows, {}};
   for (const auto& [field, value] : changed) written.fields.push_back(field);
   WriteRows(written, [&] {
-    if (!inOrder) {
-      for (const QString& statement : statements) connection.Execute(statement, parameters);
-      return;
-    }
-    for (const Bookmark row : rows) {
-      parameters.front() = row;
-      for (const QString& statement : statements) connection.Execute(statement, parameters);
+    for (unsigned set = 1; set < 1U << changed.size(); ++set) {
+      QStringList settings;
+      QStringList conditions{"rowid IN (SELECT value FROM json_each(?1))"};
+      Parameters parameters{IdList(rows)};
+      for (size_t i = 0; i < changed.size(); ++i) {
+        const FieldInfo& field = fields[changed[i].first];
+        parameters.push_back(changed[i].second);
+        const QString parameter = '?' + QString::number(parameters.size());
+        const QString holds = field.HoldsInSql(QuotedName(field.name), parameter);
+        if (set & 1U << i) {
+          settings << QuotedName(field.name) + " = " + parameter;
+          conditions << "NOT " + holds;
+        } else {
+          conditions << holds;
+        }
+      }
+      connection.Execute(
+          "UPDATE " + target + " SET " + settings.join(", ") + " WHERE " + conditions.join(" AND "),
+          parameters);
     }
   });
   stored.reset();
@@ -347,12 +341,6 @@ void Recordset::DeleteRows(const BookmarkList& rows) {
 
   RowsChange deleted{RecordChange::Delete, rows, {}};
   WriteRows(deleted, [&] {
-    // SQLite deletes rows in the order of their keys; a trigger would see that.
-    if (HasTrigger(RecordChange::Delete)) {
-      for (const Bookmark row : rows)
-        connection.Execute("DELETE FROM " + QuotedName(table->name) + " WHERE rowid = ?", {row});
-      return;
-    }
     connection.Execute(
         "DELETE FROM " + QuotedName(table->name) + " WHERE rowid IN (SELECT value FROM json_each(?))",
         {IdList(rows)});
