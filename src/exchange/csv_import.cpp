@@ -137,8 +137,8 @@ class ItemCheck {
 
 /// What a line does to the item that it updates.
 struct LineUpdate {
-  /// The fields whose text does not stand for the item's value, with the line's values, by field. With any,
-  /// the item is written, which renames its index text even where no value differs from the file's.
+  /// The fields whose text does not stand for the item's value, with the line's values, by field. With none
+  /// as well, the item is written, which renames its index text.
   std::vector<std::pair<int, Value>> fields;
   /// The line names another index text than the item's: the item takes a copy of it.
   bool takesOtherText = false;
@@ -177,6 +177,8 @@ class ItemWriter : Pinned {
 
       const LineUpdate& update = Describe(row, [&](int field) { return items.ValueAt(field); });
       for (const auto& [field, value] : update.fields) items.SetAt(field, value);
+      // A line that changes no value writes the item all the same; the write changes no field of the file.
+      if (update.fields.empty()) items.SetAt(nameField, items.ValueAt(nameField));
       if (update.takesOtherText) TakeCopyOfText(TextIdOf(items));
       items.Update();
       return true;
@@ -215,15 +217,14 @@ class ItemWriter : Pinned {
         return false;
       }
     }
-    // An item's next line is written by a later statement, and read as the one before left it, so that a
-    // trigger sees each write.
+    // Each round has one line for an item: its next line is written by a later round, and read as the one
+    // before left it, so that a trigger sees each write.
     for (auto begin = planned.begin(); begin != planned.end();) {
       std::unordered_set<Bookmark> inRound;
       const auto end = std::ranges::find_if(
           begin, planned.end(), [&](const Planned& line) { return !inRound.insert(line.id).second; });
-      // By item, and each item's lines in the order of writing.
       std::vector<Planned> round(begin, end);
-      std::ranges::stable_sort(round, {}, &Planned::id);
+      std::ranges::sort(round, {}, &Planned::id);
       std::vector<ItemWrite> writes;
       if (!DescribeAll(lines, round, writes) || !Write(writes)) return false;
       begin = end;
@@ -237,8 +238,7 @@ class ItemWriter : Pinned {
     Bookmark id;
     size_t line;
   };
-  /// The write of an item by its lines, with the first of them in the order of writing: the fields whose
-  /// values change, or none for a write that changes no value.
+  /// The write of an item by a line: the fields whose values change, or none where the line changes no value.
   struct ItemWrite {
     size_t line;
     RowValues row;
@@ -271,56 +271,42 @@ class ItemWriter : Pinned {
     return update;
   }
 
-  /// Reads the items of the planned lines in one ordered pass, and describes each line against its item as
-  /// the lines before it leave it. False if a line cannot be written at once.
-  bool DescribeAll(const std::vector<CSVLine>& lines, const std::vector<Planned>& planned,
+  /// Reads the items of a round's lines in one ordered pass, and describes each line against its item. False
+  /// if a line cannot be written at once.
+  bool DescribeAll(const std::vector<CSVLine>& lines, const std::vector<Planned>& round,
                    std::vector<ItemWrite>& writes) {
     BookmarkList ids;
-    for (const Planned& line : planned) {
-      if (ids.empty() || ids.back() != line.id) ids.push_back(line.id);
-    }
+    ids.reserve(round.size());
+    for (const Planned& line : round) ids.push_back(line.id);
     const std::vector<FieldInfo>& itemFields = items.Fields();
-    std::vector<std::pair<int, Value>> itemChanges;
-    auto next = planned.begin();
+    auto next = round.begin();
     bool atOnce = true;
     items.ActiveConnection().Query(
         "SELECT * FROM " + QuotedName(items.GetSource().table) +
             " WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid",
         {IdList(ids)}, [&](const Row& stored) {
           const Bookmark id = stored[0].ToInt();
-          // An item that is gone has its lines passed over, or made new items.
-          for (; next != planned.end() && next->id < id; ++next) atOnce = atOnce && !insertsOthers;
-          if (!atOnce || next == planned.end() || next->id != id) return;
+          // An item that is gone has its line passed over, or made a new item.
+          for (; next != round.end() && next->id < id; ++next) atOnce = atOnce && !insertsOthers;
+          if (!atOnce || next == round.end() || next->id != id) return;
 
-          itemChanges.clear();
-          const auto now = [&](int field) {
-            const auto change = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
-            if (change != itemChanges.end()) return change->second;
+          const auto before = [&](int field) {
             const Value& value = stored[field];
             return itemFields[field].type == FieldType::Boolean && value.IsInteger() ? Value(value.ToBool())
                                                                                      : value;
           };
-          const size_t first = next->line;
-          bool written = false;
-          for (; atOnce && next != planned.end() && next->id == id; ++next) {
-            const CSVLine& line = lines[next->line];
-            const LineUpdate& described =
-                AtLineOf(path, line, [&]() -> const LineUpdate& { return Describe(Split(line), now); });
-            atOnce = !described.takesOtherText;
-            written = written || !described.fields.empty();
-            for (const auto& [field, value] : described.fields) {
-              if (value == now(field)) continue;
-              const auto earlier = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
-              if (earlier != itemChanges.end()) {
-                earlier->second = value;
-              } else {
-                itemChanges.emplace_back(field, value);
-              }
-            }
+          const CSVLine& line = lines[next->line];
+          const LineUpdate& described =
+              AtLineOf(path, line, [&]() -> const LineUpdate& { return Describe(Split(line), before); });
+          atOnce = !described.takesOtherText;
+          // A line that changes no value writes its item all the same.
+          ItemWrite& write = writes.emplace_back(ItemWrite{next->line, {id, {}}});
+          for (const auto& [field, value] : described.fields) {
+            if (value != before(field)) write.row.fields.emplace(field, value);
           }
-          if (written) writes.push_back({first, {id, {itemChanges.begin(), itemChanges.end()}}});
+          ++next;
         });
-    return atOnce && (next == planned.end() || !insertsOthers);
+    return atOnce && (next == round.end() || !insertsOthers);
   }
 
   /// Writes the items in the order in which they would be written one by one, in a statement for each set of

@@ -290,14 +290,54 @@ TEST_F(CSV, ImportUpdatesTheChosenScopeAndInsertsTheRest) {
 
 TEST_F(CSV, ImportGivesEachItemItsOwnIndexText) {
   const int text = project.AddIndexText(first, "Pegel", "Level");
-  Write({Line(first, "a", text), Line(first + 1, "b", text), Line(0, "new", text),
-         Line(0, "lost", text + 100)});
-  Start();
-  Import(ItemScope::Project, Insert::New);
-  EXPECT_THAT(project.Rows("SELECT i.Name, t.Name, L1033 FROM TpdbItems i JOIN TidxTexts t ON t.ID = TextID "
-                           "ORDER BY i.ID"),
-              ElementsAre("a|Plant.a|Level", "b|Plant.b|Level", "new|Plant.new|Level"));
-  EXPECT_EQ(project.ItemField(project.ItemId("lost"), "TextID"), 0);
+  project.db.ExecuteScript("CREATE TEMP TABLE Saved AS SELECT * FROM TpdbItems");
+  // Lines that only update items may be written at once, but not the line that names another item's text.
+  const struct {
+    Insert insert;
+    QStringList lines;
+    QStringList texts;
+  } cases[] = {
+      {Insert::None,
+       {Line(first, "a", text), Line(first + 1, "b", text)},
+       {"a|Plant.a|Level", "b|Plant.b|Level"}},
+      {Insert::New,
+       {Line(first, "a", text), Line(first + 1, "b", text), Line(0, "new", text),
+        Line(0, "lost", text + 100)},
+       {"a|Plant.a|Level", "b|Plant.b|Level", "new|Plant.new|Level", "lost||"}},
+  };
+  for (const auto& [insert, lines, texts] : cases) {
+    project.db.ExecuteScript("DELETE FROM TpdbItems; INSERT INTO TpdbItems SELECT * FROM Saved");
+    project.Execute("DELETE FROM TidxTexts WHERE ID <> ?", {text});
+    Write(lines);
+    Start();
+    Import(ItemScope::Project, insert);
+    EXPECT_EQ(
+        project.Rows("SELECT i.Name, t.Name, L1033 FROM TpdbItems i LEFT JOIN TidxTexts t ON t.ID = TextID "
+                     "WHERE i.Name <> 'Tank.c' ORDER BY i.ID"),
+        texts);
+    EXPECT_EQ(project.Count("TpdbItems WHERE TextID = ?", {text + 100}), 0);
+    Stop();
+  }
+}
+
+// A line that changes no value still writes its item, which gives the item's index text its name: where the
+// lines are written at once, and where a fraction, which only the write of one item takes, makes them go one
+// by one.
+TEST_F(CSV, ImportOfAnUnchangedItemRenamesItsIndexText) {
+  project.AddIndexText(first, "Pegel", "Level");
+  project.AddIndexText(first + 1, "Druck", "Pressure");
+  project.Execute("UPDATE TpdbDevices SET Name = 'Works' WHERE ID = ?", {channel});
+  for (const Value& maxVal : {Value(), Value(7.5)}) {
+    SCOPED_TRACE(maxVal.ToText().toStdString());
+    project.Execute("UPDATE TidxTexts SET Name = replace(Name, 'Works.', 'Plant.')");
+    project.Execute("UPDATE TpdbItems SET MaxVal = ? WHERE Name = 'Tank.c'", {maxVal});
+    Start();
+    Export(ItemScope::Project);
+    project.Execute("UPDATE TpdbItems SET MaxVal = NULL");
+    Import(ItemScope::Project);
+    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Works.a", "Works.b"));
+    Stop();
+  }
 }
 
 TEST_F(CSV, ImportThatOnlyUpdatesWritesWhatTheItemsWouldTakeOneByOne) {
@@ -328,7 +368,7 @@ TEST_F(CSV, ImportThatOnlyUpdatesWritesWhatTheItemsWouldTakeOneByOne) {
     Import(ItemScope::Project);
     EXPECT_THAT(project.Rows("SELECT Name, Comment, MaxVal FROM TpdbItems ORDER BY ID"),
                 ElementsAre("a|new|", "b||", "Tank.c||" + maxVal));
-    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plant.a", "stale"));
+    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plant.a", "Plant.b"));
     EXPECT_EQ(Items().Texts("Comment"), QStringList({"new", ""}));
     Stop();
   }
