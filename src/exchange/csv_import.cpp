@@ -251,7 +251,9 @@ class ItemWriter : Pinned {
     return fields;
   }
 
+  /// Where no item may be updated, the ID is not read.
   std::optional<Bookmark> UpdatableId(const CSVFields& row) const {
+    if (updatable && updatable->empty()) return std::nullopt;
     const std::optional<Bookmark> id = ItemIdOf(row[0]);
     return id && (!updatable || updatable->contains(*id)) ? id : std::nullopt;
   }

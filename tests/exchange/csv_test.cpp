@@ -340,6 +340,23 @@ TEST_F(CSV, ImportOfAnUnchangedItemRenamesItsIndexText) {
   }
 }
 
+// Where every line becomes a new item, the file gives the ID, and it is not read.
+TEST_F(CSV, ImportOfAllLinesAsNewItemsReadsNoID) {
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"an ID that is no number", Line("x", "d").toLatin1() + "\r\n" + Line(first, "e").toLatin1()},
+      {"a byte order mark", "\xEF\xBB\xBF" + Line(first, "d").toLatin1() + "\r\n" + Line(0, "e").toLatin1()},
+  };
+  for (const auto& [what, content] : cases) {
+    SCOPED_TRACE(what);
+    ReplaceFile(file, content);
+    Start();
+    Import(ItemScope::Project, Insert::All);
+    EXPECT_THAT(project.ItemNames(channel), ElementsAre("a", "b", "Tank.c", "d", "e"));
+    Stop();
+    project.Execute("DELETE FROM TpdbItems WHERE Name IN ('d', 'e')");
+  }
+}
+
 TEST_F(CSV, ImportThatOnlyUpdatesWritesWhatTheItemsWouldTakeOneByOne) {
   enum Field { MaxVal = 8, Comment = 15 };
   const auto line = [this](int id, const QString& name, int textId, const QString& comment,
