@@ -61,6 +61,17 @@ std::optional<Bookmark> ItemIdOf(QStringView text) {
   return id == *number ? std::optional(id) : std::nullopt;
 }
 
+/// The value that the field takes from the text. A number too large for the field refuses the line, naming
+/// the field.
+Value FieldValueOf(const FieldInfo& field, QStringView text) {
+  try {
+    return field.Accept(CSVTextToFieldValue(field, text));
+  } catch (const Error& error) {
+    if (error.Code() != ErrorCode::Overflow) throw;
+    throw Error(ErrorCode::InvalidArgument, FilledText(Text::ImportNumberTooLarge, {field.name})).AsRefusal();
+  }
+}
+
 /// Whether the text is what an export writes for the value, in any locale. The field then keeps what a text
 /// cannot say: a Null, or further digits.
 bool StandsFor(QStringView text, const FieldInfo& field, const Value& value) {
@@ -188,14 +199,15 @@ class ItemWriter : Pinned {
   void InsertCSVRecord(const CSVLine& line) {
     AtLineOf(path, line, [&] {
       const CSVFields& row = Split(line);
-      check([&](int field) { return CSVTextToFieldValue(items.Fields()[field], row[field]); });
-      FieldValues values;
+      const std::vector<FieldInfo>& fields = items.Fields();
+      Row values(row.size());
+      for (int i = 1; i < row.size(); ++i) values[i] = FieldValueOf(fields[i], row[i]);
+      check([&](int field) { return values[field]; });
+      FieldValues item;
       for (int i = 1; i < row.size(); ++i) {
-        const FieldInfo& field = items.Fields()[i];
-        if (field.type != FieldType::Other)
-          values.push_back({field.name, CSVTextToFieldValue(field, row[i])});
+        if (fields[i].type != FieldType::Other) item.push_back({fields[i].name, values[i]});
       }
-      items.AddNew(values);
+      items.AddNew(item);
       if (const Value given = TextIdOf(items); given.ToInt() != 0) TakeCopyOfText(given);
       items.Update();
     });
@@ -264,8 +276,7 @@ class ItemWriter : Pinned {
     update.fields.clear();
     for (int i = 1; i < row.size(); ++i) {
       const FieldInfo& field = items.Fields()[i];
-      if (!StandsFor(row[i], field, before(i)))
-        update.fields.emplace_back(i, field.Accept(CSVTextToFieldValue(field, row[i])));
+      if (!StandsFor(row[i], field, before(i))) update.fields.emplace_back(i, FieldValueOf(field, row[i]));
     }
     const auto after = [&](int field) { return update.After(field, before); };
     check(after);

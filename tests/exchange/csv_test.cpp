@@ -433,7 +433,7 @@ TEST_F(CSV, ImportNamesTheLinesThatItCannotTake) {
 }
 
 TEST_F(CSV, ImportRefusesALineThatNamesNoChannelOrStructureOrHoldsNoFitName) {
-  enum Field { DeviceID = 1, ItemAccess = 3, StructID = 6 };
+  enum Field { DeviceID = 1, ItemAccess = 3, DataType = 5, StructID = 6, DefaultMode = 17 };
   const auto line = [this](const Value& id, const QString& name, const std::map<Field, QString>& fields) {
     QStringList parts = Line(id, name).split(';');
     for (const auto& [field, text] : fields) parts[field] = text;
@@ -452,6 +452,9 @@ TEST_F(CSV, ImportRefusesALineThatNamesNoChannelOrStructureOrHoldsNoFitName) {
       {line(0, "", {}), Insert::All, "line 2: 'Name' is empty"},
       {line(0, QString("d") + QChar(0) + "e", {}), Insert::All, "line 2: 'Name' holds a control character"},
       {line(0, "d", {{ItemAccess, "x\ty"}}), Insert::All, "line 2: 'ItemAccess' holds a control character"},
+      {line(0, "d", {{DataType, "99999999999"}}), Insert::All, "line 2: 'DataType' holds a number too large"},
+      {line(first, "a", {{DefaultMode, "40000"}}), Insert::New,
+       "line 2: 'DefaultMode' holds a number too large"},
   };
   for (const auto& [refused, insert, message] : cases) {
     SCOPED_TRACE(message);
