@@ -92,9 +92,11 @@ bool StandsFor(QStringView text, const FieldInfo& field, const Value& value) {
          (value.IsDouble() && ParseNumber(text) == ParseNumber(exported));
 }
 
+/// Control characters are those of C0 and C1, and DEL.
 bool HasControlCharacter(const QString& text) {
-  return std::ranges::any_of(text,
-                             [](QChar character) { return character.category() == QChar::Other_Control; });
+  return std::ranges::any_of(text, [](QChar character) {
+    return character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() <= 0x9F);
+  });
 }
 
 /// Refuses what the file's schema lets pass but no item may have: a channel or structure that is not there,
@@ -183,7 +185,7 @@ class ItemWriter : Pinned {
   bool UpdateCSVRecord(const CSVLine& line) {
     return AtLineOf(path, line, [&] {
       const CSVFields& row = Split(line);
-      const std::optional<Bookmark> id = UpdatableId(row);
+      const std::optional<Bookmark> id = UpdatableId(row[0]);
       if (!id || !items.MoveTo(*id)) return false;
 
       const LineUpdate& update = Describe(row, [&](int field) { return items.ValueAt(field); });
@@ -214,15 +216,15 @@ class ItemWriter : Pinned {
   }
 
   /// Updates the items of all lines with a few statements, as UpdateCSVRecord would from the last line to
-  /// the first. Answers false if that cannot give what the lines give one by one: if a line makes a new item
-  /// or gives an item another index text, or changes a field that is part of a unique key, which the
-  /// recordset tells.
+  /// the first. Answers false if that cannot give
+  /// what the lines give one by one: if a line makes a new item or gives an item another index text, or
+  /// changes a field that is part of a unique key, which the recordset tells.
   bool UpdateAtOnce(const std::vector<CSVLine>& lines) {
     std::vector<Planned> planned;
     planned.reserve(lines.size());
     for (size_t i = lines.size(); i-- > 0;) {
       const std::optional<Bookmark> id =
-          AtLineOf(path, lines[i], [&] { return UpdatableId(Split(lines[i])); });
+          AtLineOf(path, lines[i], [&] { return UpdatableId(fields.First(lines[i].text)); });
       if (id) {
         planned.push_back({*id, i});
       } else if (insertsOthers) {
@@ -264,9 +266,9 @@ class ItemWriter : Pinned {
   }
 
   /// Where no item may be updated, the ID is not read.
-  std::optional<Bookmark> UpdatableId(const CSVFields& row) const {
+  std::optional<Bookmark> UpdatableId(QStringView idText) const {
     if (updatable && updatable->empty()) return std::nullopt;
-    const std::optional<Bookmark> id = ItemIdOf(row[0]);
+    const std::optional<Bookmark> id = ItemIdOf(idText);
     return id && (!updatable || updatable->contains(*id)) ? id : std::nullopt;
   }
 
@@ -291,13 +293,17 @@ class ItemWriter : Pinned {
     BookmarkList ids;
     ids.reserve(round.size());
     for (const Planned& line : round) ids.push_back(line.id);
+    // The lines of an export name a range of IDs, which is read at the cost of one seek; the items in it
+    // that no line names are passed over.
+    const bool range = ids.back() - ids.front() < 2 * std::ssize(ids);
     const std::vector<FieldInfo>& itemFields = items.Fields();
     auto next = round.begin();
     bool atOnce = true;
     items.ActiveConnection().Query(
         "SELECT * FROM " + QuotedName(items.GetSource().table) +
-            " WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid",
-        {IdList(ids)}, [&](const Row& stored) {
+            (range ? " WHERE rowid BETWEEN ? AND ?" : " WHERE rowid IN (SELECT value FROM json_each(?))") +
+            " ORDER BY rowid",
+        range ? Parameters{ids.front(), ids.back()} : Parameters{IdList(ids)}, [&](const Row& stored) {
           const Bookmark id = stored[0].ToInt();
           // An item that is gone has its line passed over, or made a new item.
           for (; next != round.end() && next->id < id; ++next) atOnce = atOnce && !insertsOthers;
@@ -323,9 +329,10 @@ class ItemWriter : Pinned {
   }
 
   /// Writes the items in the order in which they would be written one by one, in a statement for each set of
-  /// fields that they change. The item events follow, as they follow the write of one item.
+  /// fields that they change. The item events follow, as they follow the write of one item, so that of items
+  /// that share an index text the last one written names it.
   bool Write(std::vector<ItemWrite>& writes) {
-    std::ranges::stable_sort(writes, std::greater{}, &ItemWrite::line);
+    std::ranges::sort(writes, std::greater{}, &ItemWrite::line);
     std::vector<RowValues> rows;
     rows.reserve(writes.size());
     for (ItemWrite& write : writes) rows.push_back(std::move(write.row));
