@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <map>
 
 #include "editor_case.h"
 #include "exchange/browse_dialog.h"
@@ -181,11 +182,17 @@ class Import : public CSVCase {
   }
 
   /// Parses every field of every line, reads the stored items in one ordered pass beside the lines, compares
-  /// each field, and sets the comments that differ with one UPDATE.
+  /// each field, and sets the comments that differ with one UPDATE. Then it gives the index texts of the
+  /// items their names, channel and item, with one UPDATE of those that differ, as the write of an item must.
   void Floor(PlainFile& file) override {
     const QByteArray content = ReadFile(path);
-    const int commentField = *FindField(project.db.Table("TpdbItems")->fields, "Comment");
+    const std::vector<FieldInfo>& itemFields = project.db.Table("TpdbItems")->fields;
+    const int channelField = *FindField(itemFields, "DeviceID");
+    const int nameField = *FindField(itemFields, "Name");
+    const int commentField = *FindField(itemFields, "Comment");
+    const int textField = *FindField(itemFields, "TextID");
     std::string list = "[";
+    std::string texts = "[";
     std::vector<std::string> fields;
     std::array<char, 32> digits;
     const auto differs = [&](const PlainStatement& stored, int column, const std::string& text) {
@@ -200,6 +207,9 @@ class Import : public CSVCase {
       }
     };
     file.Write([&] {
+      std::map<qint64, std::string> channels;
+      PlainStatement channelNames(file, "SELECT ID, Name FROM TpdbDevices");
+      while (channelNames.NextRow()) channels[channelNames.Number(0)] = channelNames.Text(1);
       PlainStatement stored(file, "SELECT * FROM TpdbItems ORDER BY ID");
       bool more = stored.NextRow();
       for (qsizetype start = 0, end; (end = content.indexOf("\r\n", start)) >= 0; start = end + 2) {
@@ -215,12 +225,23 @@ class Import : public CSVCase {
           list.append("[").append(fields[0]).push_back(',');
           AppendJsonText(list, fields[commentField]).append("],");
         }
+        if (const std::string& text = fields[textField]; !text.empty() && std::stoll(text) > 0) {
+          texts.append("[").append(text).push_back(',');
+          AppendJsonText(texts, channels[std::stoll(fields[channelField])] + '.' + fields[nameField])
+              .append("],");
+        }
       }
       list.back() = ']';
+      texts.back() = ']';
       PlainStatement(file,
                      "UPDATE TpdbItems SET Comment = line.value ->> 1 FROM json_each(?) line "
                      "WHERE TpdbItems.ID = line.value ->> 0")
           .Run(list);
+      PlainStatement(
+          file,
+          "UPDATE TidxTexts SET Name = text.value ->> 1 FROM json_each(?) text "
+          "WHERE TidxTexts.ID = text.value ->> 0 AND TidxTexts.Name IS NOT text.value ->> 1 COLLATE BINARY")
+          .Run(texts);
     });
   }
 

@@ -125,6 +125,12 @@ bool CSVFields::Split(QStringView line) {
   return true;
 }
 
+QStringView CSVFields::First(QStringView line) {
+  if (UsesQuotes(line)) return Split(line) ? fields[0] : QStringView();
+  const qsizetype end = line.indexOf(Separator);
+  return end < 0 ? line : line.first(end);
+}
+
 std::optional<QStringList> SplitCSVLine(QStringView line) {
   CSVFields fields;
   if (!fields.Split(line)) return std::nullopt;

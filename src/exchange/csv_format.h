@@ -22,6 +22,8 @@ class CSVFields {
  public:
   /// Quotes count only in a line in which one follows a semicolon. False if a quote is left open.
   bool Split(QStringView line);
+  /// Field 0 alone, which a line without quotes gives without being split.
+  QStringView First(QStringView line);
 
   qsizetype size() const { return std::ssize(fields); }
   QStringView operator[](qsizetype field) const { return fields[field]; }

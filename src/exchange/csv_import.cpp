@@ -61,6 +61,17 @@ std::optional<Bookmark> ItemIdOf(QStringView text) {
   return id == *number ? std::optional(id) : std::nullopt;
 }
 
+/// The value that the field takes from the text. A number too large for the field refuses the line, naming
+/// the field.
+Value FieldValueOf(const FieldInfo& field, QStringView text) {
+  try {
+    return field.Accept(CSVTextToFieldValue(field, text));
+  } catch (const Error& error) {
+    if (error.Code() != ErrorCode::Overflow) throw;
+    throw Error(ErrorCode::InvalidArgument, FilledText(Text::ImportNumberTooLarge, {field.name})).AsRefusal();
+  }
+}
+
 /// Whether the text is what an export writes for the value, in any locale. The field then keeps what a text
 /// cannot say: a Null, or further digits.
 bool StandsFor(QStringView text, const FieldInfo& field, const Value& value) {
@@ -81,9 +92,11 @@ bool StandsFor(QStringView text, const FieldInfo& field, const Value& value) {
          (value.IsDouble() && ParseNumber(text) == ParseNumber(exported));
 }
 
+/// Control characters are those of C0 and C1, and DEL.
 bool HasControlCharacter(const QString& text) {
-  return std::ranges::any_of(text,
-                             [](QChar character) { return character.category() == QChar::Other_Control; });
+  return std::ranges::any_of(text, [](QChar character) {
+    return character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() <= 0x9F);
+  });
 }
 
 /// Refuses what the file's schema lets pass but no item may have: a channel or structure that is not there,
@@ -137,8 +150,8 @@ class ItemCheck {
 
 /// What a line does to the item that it updates.
 struct LineUpdate {
-  /// The fields whose text does not stand for the item's value, with the line's values, by field. With any,
-  /// the item is written, which renames its index text even where no value differs from the file's.
+  /// The fields whose text does not stand for the item's value, with the line's values, by field. With none
+  /// as well, the item is written, which renames its index text.
   std::vector<std::pair<int, Value>> fields;
   /// The line names another index text than the item's: the item takes a copy of it.
   bool takesOtherText = false;
@@ -172,11 +185,13 @@ class ItemWriter : Pinned {
   bool UpdateCSVRecord(const CSVLine& line) {
     return AtLineOf(path, line, [&] {
       const CSVFields& row = Split(line);
-      const std::optional<Bookmark> id = UpdatableId(row);
+      const std::optional<Bookmark> id = UpdatableId(row[0]);
       if (!id || !items.MoveTo(*id)) return false;
 
       const LineUpdate& update = Describe(row, [&](int field) { return items.ValueAt(field); });
       for (const auto& [field, value] : update.fields) items.SetAt(field, value);
+      // A line that changes no value writes the item all the same; the write changes no field of the file.
+      if (update.fields.empty()) items.SetAt(nameField, items.ValueAt(nameField));
       if (update.takesOtherText) TakeCopyOfText(TextIdOf(items));
       items.Update();
       return true;
@@ -186,44 +201,44 @@ class ItemWriter : Pinned {
   void InsertCSVRecord(const CSVLine& line) {
     AtLineOf(path, line, [&] {
       const CSVFields& row = Split(line);
-      check([&](int field) { return CSVTextToFieldValue(items.Fields()[field], row[field]); });
-      FieldValues values;
+      const std::vector<FieldInfo>& fields = items.Fields();
+      Row values(row.size());
+      for (int i = 1; i < row.size(); ++i) values[i] = FieldValueOf(fields[i], row[i]);
+      check([&](int field) { return values[field]; });
+      FieldValues item;
       for (int i = 1; i < row.size(); ++i) {
-        const FieldInfo& field = items.Fields()[i];
-        if (field.type != FieldType::Other)
-          values.push_back({field.name, CSVTextToFieldValue(field, row[i])});
+        if (fields[i].type != FieldType::Other) item.push_back({fields[i].name, values[i]});
       }
-      items.AddNew(values);
+      items.AddNew(item);
       if (const Value given = TextIdOf(items); given.ToInt() != 0) TakeCopyOfText(given);
       items.Update();
     });
   }
 
   /// Updates the items of all lines with a few statements, as UpdateCSVRecord would from the last line to
-  /// the first. Answers false if that cannot give what the lines give one by one: if a line makes a new item
-  /// or gives an item another index text, or changes a field that is part of a unique key, which the
-  /// recordset tells.
+  /// the first. Answers false if that cannot give
+  /// what the lines give one by one: if a line makes a new item or gives an item another index text, or
+  /// changes a field that is part of a unique key, which the recordset tells.
   bool UpdateAtOnce(const std::vector<CSVLine>& lines) {
     std::vector<Planned> planned;
     planned.reserve(lines.size());
     for (size_t i = lines.size(); i-- > 0;) {
       const std::optional<Bookmark> id =
-          AtLineOf(path, lines[i], [&] { return UpdatableId(Split(lines[i])); });
+          AtLineOf(path, lines[i], [&] { return UpdatableId(fields.First(lines[i].text)); });
       if (id) {
         planned.push_back({*id, i});
       } else if (insertsOthers) {
         return false;
       }
     }
-    // An item's next line is written by a later statement, and read as the one before left it, so that a
-    // trigger sees each write.
+    // Each round has one line for an item: its next line is written by a later round, and read as the one
+    // before left it, so that a trigger sees each write.
     for (auto begin = planned.begin(); begin != planned.end();) {
       std::unordered_set<Bookmark> inRound;
       const auto end = std::ranges::find_if(
           begin, planned.end(), [&](const Planned& line) { return !inRound.insert(line.id).second; });
-      // By item, and each item's lines in the order of writing.
       std::vector<Planned> round(begin, end);
-      std::ranges::stable_sort(round, {}, &Planned::id);
+      std::ranges::sort(round, {}, &Planned::id);
       std::vector<ItemWrite> writes;
       if (!DescribeAll(lines, round, writes) || !Write(writes)) return false;
       begin = end;
@@ -237,8 +252,7 @@ class ItemWriter : Pinned {
     Bookmark id;
     size_t line;
   };
-  /// The write of an item by its lines, with the first of them in the order of writing: the fields whose
-  /// values change, or none for a write that changes no value.
+  /// The write of an item by a line: the fields whose values change, or none where the line changes no value.
   struct ItemWrite {
     size_t line;
     RowValues row;
@@ -251,8 +265,10 @@ class ItemWriter : Pinned {
     return fields;
   }
 
-  std::optional<Bookmark> UpdatableId(const CSVFields& row) const {
-    const std::optional<Bookmark> id = ItemIdOf(row[0]);
+  /// Where no item may be updated, the ID is not read.
+  std::optional<Bookmark> UpdatableId(QStringView idText) const {
+    if (updatable && updatable->empty()) return std::nullopt;
+    const std::optional<Bookmark> id = ItemIdOf(idText);
     return id && (!updatable || updatable->contains(*id)) ? id : std::nullopt;
   }
 
@@ -262,8 +278,7 @@ class ItemWriter : Pinned {
     update.fields.clear();
     for (int i = 1; i < row.size(); ++i) {
       const FieldInfo& field = items.Fields()[i];
-      if (!StandsFor(row[i], field, before(i)))
-        update.fields.emplace_back(i, field.Accept(CSVTextToFieldValue(field, row[i])));
+      if (!StandsFor(row[i], field, before(i))) update.fields.emplace_back(i, FieldValueOf(field, row[i]));
     }
     const auto after = [&](int field) { return update.After(field, before); };
     check(after);
@@ -271,62 +286,53 @@ class ItemWriter : Pinned {
     return update;
   }
 
-  /// Reads the items of the planned lines in one ordered pass, and describes each line against its item as
-  /// the lines before it leave it. False if a line cannot be written at once.
-  bool DescribeAll(const std::vector<CSVLine>& lines, const std::vector<Planned>& planned,
+  /// Reads the items of a round's lines in one ordered pass, and describes each line against its item. False
+  /// if a line cannot be written at once.
+  bool DescribeAll(const std::vector<CSVLine>& lines, const std::vector<Planned>& round,
                    std::vector<ItemWrite>& writes) {
     BookmarkList ids;
-    for (const Planned& line : planned) {
-      if (ids.empty() || ids.back() != line.id) ids.push_back(line.id);
-    }
+    ids.reserve(round.size());
+    for (const Planned& line : round) ids.push_back(line.id);
+    // The lines of an export name a range of IDs, which is read at the cost of one seek; the items in it
+    // that no line names are passed over.
+    const bool range = ids.back() - ids.front() < 2 * std::ssize(ids);
     const std::vector<FieldInfo>& itemFields = items.Fields();
-    std::vector<std::pair<int, Value>> itemChanges;
-    auto next = planned.begin();
+    auto next = round.begin();
     bool atOnce = true;
     items.ActiveConnection().Query(
         "SELECT * FROM " + QuotedName(items.GetSource().table) +
-            " WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY rowid",
-        {IdList(ids)}, [&](const Row& stored) {
+            (range ? " WHERE rowid BETWEEN ? AND ?" : " WHERE rowid IN (SELECT value FROM json_each(?))") +
+            " ORDER BY rowid",
+        range ? Parameters{ids.front(), ids.back()} : Parameters{IdList(ids)}, [&](const Row& stored) {
           const Bookmark id = stored[0].ToInt();
-          // An item that is gone has its lines passed over, or made new items.
-          for (; next != planned.end() && next->id < id; ++next) atOnce = atOnce && !insertsOthers;
-          if (!atOnce || next == planned.end() || next->id != id) return;
+          // An item that is gone has its line passed over, or made a new item.
+          for (; next != round.end() && next->id < id; ++next) atOnce = atOnce && !insertsOthers;
+          if (!atOnce || next == round.end() || next->id != id) return;
 
-          itemChanges.clear();
-          const auto now = [&](int field) {
-            const auto change = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
-            if (change != itemChanges.end()) return change->second;
+          const auto before = [&](int field) {
             const Value& value = stored[field];
             return itemFields[field].type == FieldType::Boolean && value.IsInteger() ? Value(value.ToBool())
                                                                                      : value;
           };
-          const size_t first = next->line;
-          bool written = false;
-          for (; atOnce && next != planned.end() && next->id == id; ++next) {
-            const CSVLine& line = lines[next->line];
-            const LineUpdate& described =
-                AtLineOf(path, line, [&]() -> const LineUpdate& { return Describe(Split(line), now); });
-            atOnce = !described.takesOtherText;
-            written = written || !described.fields.empty();
-            for (const auto& [field, value] : described.fields) {
-              if (value == now(field)) continue;
-              const auto earlier = std::ranges::find(itemChanges, field, &std::pair<int, Value>::first);
-              if (earlier != itemChanges.end()) {
-                earlier->second = value;
-              } else {
-                itemChanges.emplace_back(field, value);
-              }
-            }
+          const CSVLine& line = lines[next->line];
+          const LineUpdate& described =
+              AtLineOf(path, line, [&]() -> const LineUpdate& { return Describe(Split(line), before); });
+          atOnce = !described.takesOtherText;
+          // A line that changes no value writes its item all the same.
+          ItemWrite& write = writes.emplace_back(ItemWrite{next->line, {id, {}}});
+          for (const auto& [field, value] : described.fields) {
+            if (value != before(field)) write.row.fields.emplace(field, value);
           }
-          if (written) writes.push_back({first, {id, {itemChanges.begin(), itemChanges.end()}}});
+          ++next;
         });
-    return atOnce && (next == planned.end() || !insertsOthers);
+    return atOnce && (next == round.end() || !insertsOthers);
   }
 
   /// Writes the items in the order in which they would be written one by one, in a statement for each set of
-  /// fields that they change. The item events follow, as they follow the write of one item.
+  /// fields that they change. The item events follow, as they follow the write of one item, so that of items
+  /// that share an index text the last one written names it.
   bool Write(std::vector<ItemWrite>& writes) {
-    std::ranges::stable_sort(writes, std::greater{}, &ItemWrite::line);
+    std::ranges::sort(writes, std::greater{}, &ItemWrite::line);
     std::vector<RowValues> rows;
     rows.reserve(writes.size());
     for (ItemWrite& write : writes) rows.push_back(std::move(write.row));

@@ -83,6 +83,10 @@ TEST(CSVImport, UpdatesWrittenAtOnceAreThoseWrittenOneByOne) {
        counts,
        {{"a", {{Comment, "y"}, {MaxVal, "1"}}}, {"a", {{Comment, "y"}}}, {"b", {{Comment, "b"}}}},
        true},
+      {"items far apart",
+       "UPDATE TpdbItems SET ID = ID + 1000 WHERE Name IN ('d', 'e')",
+       {{"a", {{Comment, "a"}}}, {"b", {{MaxVal, "5"}}}},
+       true},
       {"a fraction", "", {{"a", {{MaxVal, "7.5"}}}, {"b", {{Comment, "b"}}}}, false},
       {"a number past 2^53", "", {{"a", {{MaxVal, "9007199254740993"}}}, {"b", {{Comment, "b"}}}}, false},
       {"a new name", "", {{"a", {{Name, "a2"}}}, {"b", {{Comment, "b"}}}}, false},
@@ -290,14 +294,71 @@ TEST_F(CSV, ImportUpdatesTheChosenScopeAndInsertsTheRest) {
 
 TEST_F(CSV, ImportGivesEachItemItsOwnIndexText) {
   const int text = project.AddIndexText(first, "Pegel", "Level");
-  Write({Line(first, "a", text), Line(first + 1, "b", text), Line(0, "new", text),
-         Line(0, "lost", text + 100)});
-  Start();
-  Import(ItemScope::Project, Insert::New);
-  EXPECT_THAT(project.Rows("SELECT i.Name, t.Name, L1033 FROM TpdbItems i JOIN TidxTexts t ON t.ID = TextID "
-                           "ORDER BY i.ID"),
-              ElementsAre("a|Plant.a|Level", "b|Plant.b|Level", "new|Plant.new|Level"));
-  EXPECT_EQ(project.ItemField(project.ItemId("lost"), "TextID"), 0);
+  project.db.ExecuteScript("CREATE TEMP TABLE Saved AS SELECT * FROM TpdbItems");
+  // Lines that only update items may be written at once, but not the line that names another item's text.
+  const struct {
+    Insert insert;
+    QStringList lines;
+    QStringList texts;
+  } cases[] = {
+      {Insert::None,
+       {Line(first, "a", text), Line(first + 1, "b", text)},
+       {"a|Plant.a|Level", "b|Plant.b|Level"}},
+      {Insert::New,
+       {Line(first, "a", text), Line(first + 1, "b", text), Line(0, "new", text),
+        Line(0, "lost", text + 100)},
+       {"a|Plant.a|Level", "b|Plant.b|Level", "new|Plant.new|Level", "lost||"}},
+  };
+  for (const auto& [insert, lines, texts] : cases) {
+    project.db.ExecuteScript("DELETE FROM TpdbItems; INSERT INTO TpdbItems SELECT * FROM Saved");
+    project.Execute("DELETE FROM TidxTexts WHERE ID <> ?", {text});
+    Write(lines);
+    Start();
+    Import(ItemScope::Project, insert);
+    EXPECT_EQ(
+        project.Rows("SELECT i.Name, t.Name, L1033 FROM TpdbItems i LEFT JOIN TidxTexts t ON t.ID = TextID "
+                     "WHERE i.Name <> 'Tank.c' ORDER BY i.ID"),
+        texts);
+    EXPECT_EQ(project.Count("TpdbItems WHERE TextID = ?", {text + 100}), 0);
+    Stop();
+  }
+}
+
+// A line that changes no value still writes its item, which gives the item's index text its name: where the
+// lines are written at once, and where a fraction, which only the write of one item takes, makes them go one
+// by one.
+TEST_F(CSV, ImportOfAnUnchangedItemRenamesItsIndexText) {
+  project.AddIndexText(first, "Pegel", "Level");
+  project.AddIndexText(first + 1, "Druck", "Pressure");
+  project.Execute("UPDATE TpdbDevices SET Name = 'Works' WHERE ID = ?", {channel});
+  for (const Value& maxVal : {Value(), Value(7.5)}) {
+    SCOPED_TRACE(maxVal.ToText().toStdString());
+    project.Execute("UPDATE TidxTexts SET Name = replace(Name, 'Works.', 'Plant.')");
+    project.Execute("UPDATE TpdbItems SET MaxVal = ? WHERE Name = 'Tank.c'", {maxVal});
+    Start();
+    Export(ItemScope::Project);
+    project.Execute("UPDATE TpdbItems SET MaxVal = NULL");
+    Import(ItemScope::Project);
+    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Works.a", "Works.b"));
+    Stop();
+  }
+}
+
+// Where every line becomes a new item, the file gives the ID, and it is not read.
+TEST_F(CSV, ImportOfAllLinesAsNewItemsReadsNoID) {
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"an ID that is no number", Line("x", "d").toLatin1() + "\r\n" + Line(first, "e").toLatin1()},
+      {"a byte order mark", "\xEF\xBB\xBF" + Line(first, "d").toLatin1() + "\r\n" + Line(0, "e").toLatin1()},
+  };
+  for (const auto& [what, content] : cases) {
+    SCOPED_TRACE(what);
+    ReplaceFile(file, content);
+    Start();
+    Import(ItemScope::Project, Insert::All);
+    EXPECT_THAT(project.ItemNames(channel), ElementsAre("a", "b", "Tank.c", "d", "e"));
+    Stop();
+    project.Execute("DELETE FROM TpdbItems WHERE Name IN ('d', 'e')");
+  }
 }
 
 TEST_F(CSV, ImportThatOnlyUpdatesWritesWhatTheItemsWouldTakeOneByOne) {
@@ -328,7 +389,7 @@ TEST_F(CSV, ImportThatOnlyUpdatesWritesWhatTheItemsWouldTakeOneByOne) {
     Import(ItemScope::Project);
     EXPECT_THAT(project.Rows("SELECT Name, Comment, MaxVal FROM TpdbItems ORDER BY ID"),
                 ElementsAre("a|new|", "b||", "Tank.c||" + maxVal));
-    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plant.a", "stale"));
+    EXPECT_THAT(project.Rows("SELECT Name FROM TidxTexts ORDER BY ID"), ElementsAre("Plant.a", "Plant.b"));
     EXPECT_EQ(Items().Texts("Comment"), QStringList({"new", ""}));
     Stop();
   }
@@ -376,7 +437,7 @@ TEST_F(CSV, ImportNamesTheLinesThatItCannotTake) {
 }
 
 TEST_F(CSV, ImportRefusesALineThatNamesNoChannelOrStructureOrHoldsNoFitName) {
-  enum Field { DeviceID = 1, ItemAccess = 3, StructID = 6 };
+  enum Field { DeviceID = 1, ItemAccess = 3, DataType = 5, StructID = 6, DefaultMode = 17 };
   const auto line = [this](const Value& id, const QString& name, const std::map<Field, QString>& fields) {
     QStringList parts = Line(id, name).split(';');
     for (const auto& [field, text] : fields) parts[field] = text;
@@ -395,6 +456,9 @@ TEST_F(CSV, ImportRefusesALineThatNamesNoChannelOrStructureOrHoldsNoFitName) {
       {line(0, "", {}), Insert::All, "line 2: 'Name' is empty"},
       {line(0, QString("d") + QChar(0) + "e", {}), Insert::All, "line 2: 'Name' holds a control character"},
       {line(0, "d", {{ItemAccess, "x\ty"}}), Insert::All, "line 2: 'ItemAccess' holds a control character"},
+      {line(0, "d", {{DataType, "99999999999"}}), Insert::All, "line 2: 'DataType' holds a number too large"},
+      {line(first, "a", {{DefaultMode, "40000"}}), Insert::New,
+       "line 2: 'DefaultMode' holds a number too large"},
   };
   for (const auto& [refused, insert, message] : cases) {
     SCOPED_TRACE(message);

@@ -330,11 +330,11 @@ const Command Commands[] = {
      'I',
      {"UPDATE"},
      [](BulkWrites&, StateFile& file) {
-       // Of two lines for one item, the first holds.
-       const QStringList lines{CSVLineOf(file, 0, {{"Comment", "Import 0"}}),
-                               CSVLineOf(file, 1, {{"Comment", "Import 1"}}),
-                               CSVLineOf(file, 2, {{"Comment", "Import 2"}, {"MaxVal", 5}}),
-                               CSVLineOf(file, 1, {{"Comment", "Import 1 again"}, {"MaxVal", 7}})};
+       // Of two lines for one item, the first holds. A line that changes nothing still writes its item.
+       const QStringList lines{
+           CSVLineOf(file, 0, {{"Comment", "Import 0"}}), CSVLineOf(file, 1, {{"Comment", "Import 1"}}),
+           CSVLineOf(file, 2, {{"Comment", "Import 2"}, {"MaxVal", 5}}), CSVLineOf(file, 3, {}),
+           CSVLineOf(file, 1, {{"Comment", "Import 1 again"}, {"MaxVal", 7}})};
        const QString path = file.Folder() + "/items.csv";
        ReplaceFile(path, *ToWindows1252(lines.join(QString())));
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList& told) {

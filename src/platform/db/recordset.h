@@ -134,7 +134,8 @@ class Recordset : Pinned {
   /// which would see the rows in the order of their keys: the rows must then be written one by one.
   bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
   /// The same for rows that each take values of their own, in one statement for each set of fields; a row
-  /// without values is written as an update that changes nothing. Also answers false, having written nothing,
+  /// without values is written as an update that changes nothing. Where no trigger follows an update, a
+  /// statement writes its rows in the order of their keys. Also answers false, having written nothing,
   /// if a value cannot pass in such a statement unchanged, or a field has no type that the file converts
   /// values to.
   bool UpdateRows(const std::vector<RowValues>& rows);

@@ -120,6 +120,14 @@ bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
     }
     if (!changed.empty()) byFields[changed].push_back(std::move(line));
   }
+  // Where no trigger sees the order of a statement's rows, they go in the order of their keys, which SQLite
+  // writes fastest; the events follow the rows in the order given.
+  if (!HasTrigger(RecordChange::Update)) {
+    const auto key = [](const Row& line) {
+      return line[0].Visit(Overloaded{[](qint64 row) { return row; }, [](const auto&) { return qint64{}; }});
+    };
+    for (auto& lines : std::views::values(byFields)) std::ranges::stable_sort(lines, {}, key);
+  }
   std::vector<std::pair<QString, QString>> statements;
   for (const auto& [changed, lines] : byFields) {
     if (AnyInUniqueIndex(changed)) return false;
