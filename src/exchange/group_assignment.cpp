@@ -13,15 +13,15 @@ namespace {
 const QString ChosenItems = "(SELECT value FROM json_each(?))";
 
 /// Whether the file would take a chosen item's row moved to another group as it takes the row deleted and
-/// added anew: no trigger sees the difference, and the only unique index refuses a second row of a pair.
+/// added anew: the only unique index refuses a second row of a pair. A trigger would see the difference, but
+/// with one the write is not made at once.
 bool TakesMoveAsReplace(Connection& connection) {
-  return !connection.Table("TpdbConnections")->triggers.Any() &&
-         connection
-             .QueryValue(
-                 "SELECT (SELECT group_concat((SELECT group_concat(name) FROM pragma_index_info(list.name)), "
-                 "';') FROM pragma_index_list('TpdbConnections') list WHERE list.\"unique\") = "
-                 "'GroupID,ItemID'")
-             .ToBool();
+  return connection
+      .QueryValue(
+          "SELECT (SELECT group_concat((SELECT group_concat(name) FROM pragma_index_info(list.name)), "
+          "';') FROM pragma_index_list('TpdbConnections') list WHERE list.\"unique\") = "
+          "'GroupID,ItemID'")
+      .ToBool();
 }
 
 /// Moves each chosen item's one row in the groups that it leaves to the group that it joins, in one UPDATE.

@@ -154,20 +154,13 @@ void CIndexTexts::RenameText(int TextID, const QString& name) {
 
 void CIndexTexts::RenameTexts(const std::vector<std::pair<TextOwner, Value>>& owners) {
   std::map<std::pair<TextOwner::Kind, int>, QString> prefixes;  // mostly of a single channel
-  std::vector<std::pair<int, QString>> renames;
+  std::map<int, QString> names;
   for (const auto& [owner, TextID] : owners) {
     if (TextID.ToInt() <= 0) continue;
     const auto [prefix, isNew] = prefixes.try_emplace({owner.kind, owner.parentId});
     if (isNew) prefix->second = NamePrefix(owner.kind, owner.parentId);
-    renames.emplace_back(TextID.ToInt(), prefix->second + owner.name);
+    names.insert_or_assign(TextID.ToInt(), prefix->second + owner.name);
   }
-  // A trigger would see the texts renamed in the order of their owners, and a shared one once for each.
-  if (connection.Table("TidxTexts")->triggers.update) {
-    for (const auto& [id, name] : renames) RenameText(id, name);
-    return;
-  }
-  std::map<int, QString> names;
-  for (const auto& [id, name] : renames) names.insert_or_assign(id, name);  // the last owner's
   if (names.empty()) return;
   std::vector<Row> rows;
   rows.reserve(names.size());

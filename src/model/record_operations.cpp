@@ -57,9 +57,6 @@ bool WriteCopies(EditorState& state, Recordset& rows, const NameScope& channel, 
     owners.push_back({.kind = TextOwner::Kind::Item, .parentId = channel.parentId, .name = names[i]});
     textIds.push_back(copies[i].textId);
   }
-  // One by one, a copy is added without its text, which it then takes; a trigger would see that.
-  if (!owners.empty() && (rows.HasTrigger(RecordChange::Add) || rows.HasTrigger(RecordChange::Update)))
-    return false;
   std::optional<std::vector<int>> texts = std::vector<int>();
   if (!owners.empty()) texts = state.CItemTexts.CopyItemTexts(owners, textIds);
   if (!texts) return false;
@@ -131,11 +128,6 @@ bool PasteAtOnce(EditorState& state, Recordset& rows, const NameScope& channel, 
                                 });
   if (!asStored) return false;
   if (copies.empty()) return true;
-  // One by one, the copy of an item with an index text is written twice, and the file may refuse the second.
-  const bool hasText =
-      std::ranges::any_of(copies, [](const CopiedItem& copy) { return copy.textId.ToInt() != 0; });
-  if (hasText && rows.HasTrigger(RecordChange::Update)) return false;
-
   std::vector<FreeNames::Series> series;
   series.reserve(copies.size());
   for (const CopiedItem& copy : copies) series.push_back(namesOf(items[copy.entry]));
@@ -175,8 +167,6 @@ void DeleteItemRows(EditorState& state, Bookmark itemId) {
 /// What DeleteItemRows does, for all the items in a few statements and in the same order of tables.
 bool DeleteItemsAtOnce(EditorState& state, const BookmarkList& itemIds) {
   Recordset& items = OpenItems(state);
-  // A trigger would see the items deleted in the order of their IDs, and each before the rows of the others.
-  if (items.HasTrigger(RecordChange::Delete)) return false;
   Connection& file = state.ADOOPC.OPCVars;
   const QString chosen = IdList(itemIds);
   BookmarkList textIds;

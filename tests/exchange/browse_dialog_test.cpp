@@ -8,6 +8,7 @@
 #include "model/node_key.h"
 #include "studio/installation.h"
 #include "studio/studio_components.h"
+#include "support/bulk_comparison.h"
 #include "support/dialog_script.h"
 #include "support/opc_servers.h"
 #include "support/project.h"
@@ -148,26 +149,20 @@ class BrowseUmlauts : public BrowseDialog {
 };
 
 TEST_F(BrowseUmlauts, AddsAllNewItemsAtOnceAsItWouldOneByOne) {
-  // Each item notes how many of its channel's items were connected when it was added: none, where all come
-  // at once. A name in another channel that the new ones might be taken for has them added one by one.
-  project.Execute("CREATE TABLE Added (Connected INTEGER)");
-  project.Execute(
-      QString("CREATE TRIGGER Noted AFTER INSERT ON TpdbItems WHEN NEW.DeviceID = %1 BEGIN "
-              "INSERT INTO Added SELECT count(*) FROM TpdbConnections JOIN TpdbItems ON ID = ItemID "
-              "WHERE DeviceID = %1; END")
-          .arg(channel));
+  // A name in another channel that the new ones might be taken for has them added one by one.
+  const StatementWatch watch;
   const int other = project.AddChannel("Other");
-  for (const auto& [otherItem, connected] : {std::pair{"Tank", "0 0 0"}, std::pair{"KÜHLHAUS", "0 1 2"}}) {
+  for (const auto& [otherItem, atOnce] : {std::pair{"Tank", true}, std::pair{"KÜHLHAUS", false}}) {
     project.AddItem(other, otherItem);
+    LogManyRows(project, {"INSERT"});
     ExpectDialog({""});
     EXPECT_TRUE(Browse());
     EXPECT_THAT(Items(),
                 ElementsAre(QString("%1|%1|0|3|0||1").arg(otherItem), "Kühler.Öl|Kühler/Öl|5|1|2|bus|1",
                             "Kühler.Wasser|Kühler/Wasser|4|3|0||1", "a\"b|a\"b|3|3|0||1"));
-    EXPECT_EQ(project.Rows("SELECT group_concat(Connected, ' ') FROM Added"), QStringList{connected});
+    EXPECT_EQ(WroteManyRows(project), atOnce) << otherItem;
     project.Execute("DELETE FROM TpdbItems");
     project.Execute("DELETE FROM TpdbConnections");
-    project.Execute("DELETE FROM Added");
   }
 }
 

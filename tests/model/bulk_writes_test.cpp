@@ -108,7 +108,7 @@ const FileState FileStates[] = {
            "INSERT INTO TpdbItems (ID, DeviceID, Name, ItemAccess) "
            "VALUES (9223372036854775807, 999, 'Last', 'Last')");
      }},
-    {"LoggingTrigger", "RWI",
+    {"LoggingTrigger", "",
      [](StateFile& file) {
        file.db.ExecuteScript(
            "CREATE TABLE Written (Change);"
@@ -123,13 +123,13 @@ const FileState FileStates[] = {
            "CREATE TRIGGER TextDeleted AFTER DELETE ON TidxTexts BEGIN "
            "INSERT INTO Written VALUES ('text deleted ' || OLD.ID); END;");
      }},
-    {"ChangingTrigger", "RDWI",
+    {"ChangingTrigger", "",
      [](StateFile& file) {
        file.Execute(
            "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
            "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1, MinVal = OLD.MaxVal WHERE ID = NEW.ID; END");
      }},
-    {"AddingTrigger", "CRDWI",
+    {"AddingTrigger", "",
      [](StateFile& file) {
        file.Execute(
            QString("CREATE TRIGGER Echo AFTER INSERT ON TpdbItems WHEN NEW.Comment IS NOT '%1' BEGIN "
@@ -138,7 +138,7 @@ const FileState FileStates[] = {
                .arg(AddedByTrigger));
      }},
     // Fails on a row while it runs, with an error that is no refusal.
-    {"FailingTrigger", "W",
+    {"FailingTrigger", "",
      [](StateFile& file) {
        for (const char* write : {"UPDATE", "DELETE"}) {
          file.Execute(QString("CREATE TRIGGER Failing%1 BEFORE %1 ON TpdbItems WHEN OLD.ID = %2 BEGIN "
@@ -148,7 +148,7 @@ const FileState FileStates[] = {
        }
      }},
     // Keeps a row as it is, and says nothing.
-    {"IgnoringTrigger", "R",
+    {"IgnoringTrigger", "",
      [](StateFile& file) {
        for (const char* write : {"UPDATE", "DELETE"}) {
          file.Execute(QString("CREATE TRIGGER Ignoring%1 BEFORE %1 ON TpdbItems WHEN OLD.ID = %2 BEGIN "
@@ -182,8 +182,6 @@ struct Command {
   /// Of TpdbItems, in the statements that write all objects at once, in the order of their names.
   QStringList writes;
   std::function<Written(BulkWrites&, StateFile&)> run;
-  /// Tables whose rows may stand in another order.
-  QStringList unordered = {};
 };
 
 /// Answers as a user who had checked items in it.
@@ -291,9 +289,7 @@ const Command Commands[] = {
          const RenamedBranch renamed = RenameBranch(state, file.BranchKey(0), "Größe");
          told << renamed.key << renamed.refusedNames;
        });
-     },
-     // Renamed at once, the items go in the order of their IDs, and not the longest names first.
-     {"Written"}},
+     }},
     {"Delete",
      'D',
      {"DELETE"},
@@ -301,9 +297,7 @@ const Command Commands[] = {
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList&) {
          DeleteItems(state, {file.items[0], file.items[2], file.items[3], file.items[0], 999});
        });
-     },
-     // Deleted at once, the items go before their texts; a trigger that logs both sees another order.
-     {"Written"}},
+     }},
     {"WriteBack",
      'W',
      {"INSERT", "UPDATE"},
@@ -323,9 +317,7 @@ const Command Commands[] = {
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList&) {
          WriteBackBrowsedItems(state, browser, [](const QString&) { return UpdateAnswer::YesToAll; });
        });
-     },
-     // Added at once, all items go before their connections.
-     {"Written"}},
+     }},
     {"Import",
      'I',
      {"UPDATE"},
@@ -340,9 +332,7 @@ const Command Commands[] = {
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList& told) {
          ReadCSVFile(state, path, {}, [&](const QStringList& messages) { told << messages; });
        });
-     },
-     // Imported at once, the items that change the same fields go together.
-     {"Written"}},
+     }},
 };
 
 void PrintTo(const Command& command, std::ostream* out) {
@@ -361,7 +351,7 @@ TEST_P(BulkWrites, GiveWhatOneByOneGives) {
 
   const Written first = command.run(*this, chosen);
   const Written second = command.run(*this, oneByOne);
-  EXPECT_TRUE(SameContents(ContentsOf(chosen.db), ContentsOf(oneByOne.db), command.unordered));
+  EXPECT_TRUE(SameContents(ContentsOf(chosen.db), ContentsOf(oneByOne.db)));
   EXPECT_EQ(first.told, second.told);
   EXPECT_EQ(first.tree, second.tree);
   // Each of the command's writes at once.

@@ -396,20 +396,20 @@ TEST_F(RecordsetTest, AWriteOfAllFallsBackToOneByOneOnlyWhereTheFileRefusesIt) {
 }
 
 // A statement that fails on a row while it runs fails as that row's write would, and so does an add that a
-// trigger keeps from the file: written at once, the run goes one by one and keeps the objects before it,
-// with the same message.
+// trigger keeps from the file: the run goes one by one and keeps the objects before it, with the same
+// message.
 TEST_F(RecordsetTest, AWriteOfAllThatFailsOnARowEndsAsOneByOneWould) {
   const struct {
-    const char* trigger;
+    QString schema;
     QString failure;
-    ErrorCode code;
   } cases[] = {
-      {"SELECT abs(-9223372036854775807 - 1)", path + ": integer overflow", ErrorCode::Database},
-      {"SELECT RAISE(IGNORE)", "Die Datei hat den neuen Datensatz nicht aufgenommen", ErrorCode::Database},
+      {"CREATE INDEX Failing ON T (CASE WHEN Name = 'y' THEN abs(-9223372036854775807 - 1) END)",
+       path + ": integer overflow"},
+      {"CREATE TRIGGER Failing BEFORE INSERT ON T WHEN NEW.Name = 'y' BEGIN SELECT RAISE(IGNORE); END",
+       "Die Datei hat den neuen Datensatz nicht aufgenommen"},
   };
-  for (const auto& [trigger, expected, code] : cases) {
-    db.Execute(
-        QString("CREATE TRIGGER Failing BEFORE INSERT ON T WHEN NEW.Name = 'y' BEGIN %1; END").arg(trigger));
+  for (const auto& [schema, expected] : cases) {
+    db.Execute(schema);
     QString failure;
     try {
       WriteRun(
@@ -422,13 +422,28 @@ TEST_F(RecordsetTest, AWriteOfAllThatFailsOnARowEndsAsOneByOneWould) {
           });
     } catch (const Error& error) {
       failure = error.Description();
-      EXPECT_EQ(error.Code(), code);
+      EXPECT_EQ(error.Code(), ErrorCode::Database);
     }
-    EXPECT_EQ(failure, expected) << trigger;
+    EXPECT_EQ(failure, expected) << schema;
     rs.Requery();
-    EXPECT_EQ(Names(), "cabx") << trigger;
-    db.Execute("DROP TRIGGER Failing");
-    db.Execute("DELETE FROM T WHERE Name = 'x'");
+    EXPECT_EQ(Names(), "cabx") << schema;
+    db.ExecuteScript(
+        "DROP INDEX IF EXISTS Failing; DROP TRIGGER IF EXISTS Failing; DELETE FROM T WHERE ID > 3");
+  }
+}
+
+// A trigger would see the writes of all at once in another order than one by one.
+TEST_F(RecordsetTest, AFileWithATriggerIsWrittenOneByOne) {
+  for (const bool triggered : {true, false}) {
+    if (triggered) db.Execute("CREATE TRIGGER Seen AFTER INSERT ON T BEGIN SELECT 1; END");
+    bool tried = false;
+    WriteRun(
+        db, QStringList{"x", "y"}, [&] { return tried = true; },
+        [&](const QString& name) {
+          rs.AddNew({{"Name", name}, {"Parent", 1}});
+        });
+    EXPECT_EQ(tried, !triggered);
+    db.ExecuteScript("DROP TRIGGER IF EXISTS Seen; DELETE FROM T WHERE ID > 3");
   }
 }
 

@@ -88,9 +88,13 @@ const auto StatementFunction = reinterpret_cast<void (*)()>(AddStatementFunction
 
 /// Lists the writes for the harness's triggers of this kind in the connections opened from now on.
 void ListWrites(TestProject& file, const QString& kind, const QStringList& writes) {
-  file.Execute("CREATE TABLE IF NOT EXISTS " + HarnessPrefix + kind + " (Write)");
-  for (const QString& write : writes)
-    file.Execute("INSERT INTO " + HarnessPrefix + kind + " VALUES (?)", {write});
+  const QString table = HarnessPrefix + kind;
+  file.Execute("CREATE TABLE IF NOT EXISTS " + table + " (Write)");
+  for (const QString& write : writes) {
+    file.Execute(
+        "INSERT INTO " + table + " SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM " + table + " WHERE Write = ?1)",
+        {write});
+  }
 }
 
 }  // namespace
@@ -162,6 +166,7 @@ void ForceOneByOne(TestProject& file) {
 
 void LogManyRows(TestProject& file, const QStringList& writes) {
   file.Execute("CREATE TABLE IF NOT EXISTS " + HarnessPrefix + "Log (Write)");
+  file.Execute("DELETE FROM " + HarnessPrefix + "Log");
   ListWrites(file, "Logged", writes);
 }
 

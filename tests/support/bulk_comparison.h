@@ -32,6 +32,7 @@ testing::AssertionResult SameContents(const FileContents& chosen, const FileCont
 /// For the connections opened later within a StatementWatch. The writes are those of triggers: "INSERT",
 /// "UPDATE" or "DELETE".
 void ForceOneByOne(TestProject& file);
+/// Forgets what it has logged before.
 void LogManyRows(TestProject& file, const QStringList& writes);
 /// The writes, in the order of their names, of which a statement that wrote several rows of TpdbItems was
 /// committed since LogManyRows.

@@ -293,12 +293,23 @@ qint64 Connection::LastInsertedKey() const {
   return sqlite3_last_insert_rowid(Handle());
 }
 
-std::shared_ptr<const TableInfo> Connection::Table(const QString& name) {
+void Connection::FollowSchema() {
   const int version = QueryValue("PRAGMA schema_version").ToInt();
-  if (std::exchange(schemaVersion, version) != version) tables.clear();
+  if (std::exchange(schemaVersion, version) == version) return;
+  tables.clear();
+  anyTrigger.reset();
+}
 
+std::shared_ptr<const TableInfo> Connection::Table(const QString& name) {
+  FollowSchema();
   if (!tables.contains(name)) tables.emplace(name, std::make_shared<TableInfo>(ReadTable(name)));
   return tables.at(name);
+}
+
+bool Connection::HasTriggers() {
+  FollowSchema();
+  if (!anyTrigger) anyTrigger = QueryRow("SELECT 1 FROM sqlite_schema WHERE type = 'trigger'").has_value();
+  return *anyTrigger;
 }
 
 TableInfo Connection::ReadTable(const QString& name) {

@@ -54,6 +54,8 @@ class Connection : Pinned {
 
   /// Fails, naming the table, if the file lacks it. Read again once the schema has changed.
   std::shared_ptr<const TableInfo> Table(const QString& name);
+  /// Whether the file has a trigger on any of its tables.
+  bool HasTriggers();
   void CreateIndex(const QString& table, const QString& index, const QStringList& fields, bool unique);
   /// A missing index counts as deleted.
   void DeleteIndex(const QString& table, const QString& index);
@@ -109,6 +111,8 @@ class Connection : Pinned {
   [[noreturn]] void Fail(FailedWhile stage = FailedWhile::Preparing) const;
   bool WaitWhileBusy(int attempt);
   TableInfo ReadTable(const QString& name);
+  /// Forgets what it has read of the schema once that has changed.
+  void FollowSchema();
 
   void Begin();
   void Commit();
@@ -131,6 +135,7 @@ class Connection : Pinned {
   std::unordered_map<const QChar*, KnownText> knownTexts;
   std::map<QString, std::shared_ptr<const TableInfo>, IgnoreCase> tables;
   int schemaVersion = 0;
+  std::optional<bool> anyTrigger;  ///< of the schema of that version
   int depth = 0;
   std::vector<Savepoint> nested;  ///< for each transaction within the outermost one
   std::map<QByteArray, std::unordered_map<QString, PrefixAnswer>> prefixAnswers;  ///< by table

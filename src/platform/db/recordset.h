@@ -130,8 +130,8 @@ class Recordset : Pinned {
 
   /// Sets the fields of these rows, passing over those that are gone and, as Update does, the fields that
   /// hold their values already: in a statement for each set of such fields. Answers false, having written
-  /// nothing, if a field belongs to a unique index, the fields are too many, or a trigger follows updates,
-  /// which would see the rows in the order of their keys: the rows must then be written one by one.
+  /// nothing, if a field belongs to a unique index, or the fields are too many: the rows must then be written
+  /// one by one. The statements take the rows in the order of their keys.
   bool UpdateRows(const BookmarkList& rows, const FieldValues& values);
   /// The same for rows that each take values of their own, in one statement for each set of fields; a row
   /// without values is written as an update that changes nothing. Where no trigger follows an update, a

@@ -65,10 +65,6 @@ bool Recordset::UpdateRows(const BookmarkList& rows, const FieldValues& values) 
   if (changes.empty() || rows.empty()) return true;
   if (changes.size() > MaxFieldsAtOnce) return false;
 
-  // A statement takes the rows in the order of their keys, not in that of the list, which a trigger would
-  // see.
-  if (HasTrigger(RecordChange::Update)) return false;
-
   // A row's write sets only the fields whose values differ, and none if none does: a statement for each set
   // of differing fields writes what those writes do.
   const std::vector<std::pair<int, Value>> changed(changes.begin(), changes.end());
@@ -120,14 +116,12 @@ bool Recordset::UpdateRows(const std::vector<RowValues>& rows) {
     }
     if (!changed.empty()) byFields[changed].push_back(std::move(line));
   }
-  // Where no trigger sees the order of a statement's rows, they go in the order of their keys, which SQLite
-  // writes fastest; the events follow the rows in the order given.
-  if (!HasTrigger(RecordChange::Update)) {
-    const auto key = [](const Row& line) {
-      return line[0].Visit(Overloaded{[](qint64 row) { return row; }, [](const auto&) { return qint64{}; }});
-    };
-    for (auto& lines : std::views::values(byFields)) std::ranges::stable_sort(lines, {}, key);
-  }
+  // A statement's rows go in the order of their keys, which SQLite writes fastest; the events follow the rows
+  // in the order given.
+  const auto key = [](const Row& line) {
+    return line[0].Visit(Overloaded{[](qint64 row) { return row; }, [](const auto&) { return qint64{}; }});
+  };
+  for (auto& lines : std::views::values(byFields)) std::ranges::stable_sort(lines, {}, key);
   std::vector<std::pair<QString, QString>> statements;
   for (const auto& [changed, lines] : byFields) {
     if (AnyInUniqueIndex(changed)) return false;

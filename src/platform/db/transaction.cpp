@@ -18,6 +18,10 @@ void Transaction::Commit() {
 }
 
 bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll) {
+  // A trigger would see the writes of all objects at once in another order than one by one: items before
+  // their texts and connections, rows in the order of their IDs. Where the file has one, each object is
+  // written on its own.
+  if (connection.HasTriggers()) return false;
   try {
     Transaction all(connection);
     if (!writeAll()) return false;

@@ -20,8 +20,8 @@ class [[nodiscard]] Transaction : Pinned {
 };
 
 /// Runs the write of all objects at once, which answers whether it could, in a transaction of its own.
-/// Answers false, leaving nothing behind, if it could not or was refused; any other failure goes on to the
-/// caller.
+/// Answers false, leaving nothing behind, if it could not or was refused, or if the file has a trigger, which
+/// would see the writes so made; any other failure goes on to the caller.
 bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll);
 
 /// Writes one object after the other in one transaction. A refused object leaves nothing behind and ends
