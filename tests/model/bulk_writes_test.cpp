@@ -119,6 +119,25 @@ const FileState FileStates[] = {
            "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
            "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1, MinVal = OLD.MaxVal WHERE ID = NEW.ID; END");
      }},
+    // A write that sets a field to the value it holds raises such a trigger, one that leaves it does not:
+    // the write-back keeps the access rights, and here the rename keeps the names of the items' own.
+    {"ColumnTriggers", "CRDWI",
+     [](StateFile& file) {
+       file.Execute("UPDATE TpdbItems SET AccessRights = 1");
+       file.Execute(
+           "CREATE TRIGGER Rights AFTER UPDATE OF AccessRights ON TpdbItems BEGIN "
+           "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1 WHERE ID = NEW.ID; END");
+     }},
+    {"ColumnTriggersAliasesOff", "CRDW",
+     [](StateFile& file) {
+       file.SwitchAliasOff();
+       file.Execute("UPDATE TpdbItems SET Name = 'Größe.B.z' WHERE ID = ?", {file.items[2]});
+       for (const char* field : {"Name", "ItemAccess"}) {
+         file.Execute(QString("CREATE TRIGGER Renamed%1 AFTER UPDATE OF %1 ON TpdbItems BEGIN "
+                              "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1 WHERE ID = NEW.ID; END")
+                          .arg(field));
+       }
+     }},
     {"AddingTrigger", "CPRDWI",
      [](StateFile& file) {
        file.Execute(
