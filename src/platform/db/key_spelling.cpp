@@ -18,6 +18,25 @@ bool HasForeignLetter(const Value& value) {
   return value.IsText() && std::ranges::any_of(value.ToText(), [](QChar c) { return OtherCase(c) != c; });
 }
 
+/// Appends FoldedKey of the text; false if it has none.
+bool AppendFoldedKey(QString& key, const QString& text) {
+  for (const QChar letter : text) {
+    if (letter.unicode() < 0x80) {
+      key += letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
+      continue;
+    }
+    const QChar other = OtherCase(letter);
+    if (other == letter) {
+      key += letter;
+    } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
+      key += std::min(letter, other);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 /// The text itself, and each spelling that differs from it only in letters up to which some row begins so.
 QStringList TextSpellings(const QString& text, const std::function<bool(const QString&)>& anyRowBegins) {
   QStringList spellings{text};
@@ -63,22 +82,9 @@ qsizetype SpelledLength(const QString& text) {
 }
 
 std::optional<QString> FoldedKey(const QString& text) {
-  QString key(text.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar letter = text[i];
-    if (letter.unicode() < 0x80) {
-      key[i] = letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
-      continue;
-    }
-    const QChar other = OtherCase(letter);
-    if (other == letter) {
-      key[i] = letter;
-    } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
-      key[i] = std::min(letter, other);
-    } else {
-      return std::nullopt;
-    }
-  }
+  QString key;
+  key.reserve(text.size());
+  if (!AppendFoldedKey(key, text)) return std::nullopt;
   return key;
 }
 
@@ -123,13 +129,13 @@ bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, cons
     for (size_t part = 0; part < positions.size(); ++part) {
       const Value& value = row[positions[part]];
       if (!value.IsText()) {
-        folded += u'\x1e' + value.ToText();
+        folded += u'\x1e';
+        folded += value.ToText();
         continue;
       }
       const QString text = value.ToText();
-      const std::optional<QString> foldedText = FoldedKey(text);
-      if (!foldedText) return true;  // no fold to compare by
-      folded += u'\x1f' + *foldedText;
+      folded += u'\x1f';
+      if (!AppendFoldedKey(folded, text)) return true;  // no fold to compare by
       for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar letter = text[i];
         const QChar other = OtherCase(letter);
