@@ -90,6 +90,8 @@ class WriteBack : public FloorCase {
     Timed([this] { Commands().Run(DeviceCommand::Browse); });
   }
 
+  /// Adds the items and their connections; then reads the channel's names, from which its branches are
+  /// counted, and the list of its own items, which the editor shows again.
   void Floor(PlainFile& file) override {
     std::string list = "[";
     for (const std::string& name : names) AppendJsonText(list, name).push_back(',');
@@ -103,6 +105,11 @@ class WriteBack : public FloorCase {
                      "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT 1, ID FROM TpdbItems WHERE ID > ?")
           .Run(file.LastInsertedKey() - file.Changes());
     });
+    PlainStatement(file, "SELECT Name FROM TpdbItems WHERE DeviceID = ? ORDER BY Name").Run(PlantChannel);
+    PlainStatement keys(
+        file, "SELECT rowid FROM TpdbItems WHERE DeviceID = ? AND instr(Name, '.') = 0 ORDER BY rowid");
+    keys.Start(PlantChannel);
+    ReadKeysAndScreen(file, keys);
   }
 
   void Check(TestProject& file) override {
