@@ -248,7 +248,7 @@ class Import : public CSVCase {
 }  // namespace
 
 std::vector<Target> ExchangeTargets() {
-  return {{"WriteBack", AgainstFloor<WriteBack>, 2},
+  return {{"WriteBack", AgainstFloor<WriteBack>, 1.5},
           {"Export", AgainstFloor<Export>, 1.5},
           {"Import", AgainstFloor<Import>, 2}};
 }
