@@ -20,16 +20,19 @@ bool HasForeignLetter(const Value& value) {
 
 /// Appends FoldedKey of the text; false if it has none.
 bool AppendFoldedKey(QString& key, const QString& text) {
+  const qsizetype start = key.size();
+  key.resize(start + text.size());
+  QChar* folded = key.data() + start;
   for (const QChar letter : text) {
     if (letter.unicode() < 0x80) {
-      key += letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
+      *folded++ = letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
       continue;
     }
     const QChar other = OtherCase(letter);
     if (other == letter) {
-      key += letter;
+      *folded++ = letter;
     } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
-      key += std::min(letter, other);
+      *folded++ = std::min(letter, other);
     } else {
       return false;
     }
@@ -120,6 +123,7 @@ bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, cons
   std::unordered_set<QString> asked;
   QString folded;
   QString prefix;
+  QString askedLast;
   Row key(positions.size());
   for (const Row& row : rows) {
     const auto isGap = [&](size_t position) { return row[position].IsNull(); };
@@ -141,10 +145,18 @@ bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, cons
         const QChar other = OtherCase(letter);
         if (letter.unicode() < 0x80 || other == letter) continue;
 
+        // Rows that follow each other mostly begin alike, and ask what the row before has asked.
+        if (part == 0 && askedLast.size() == i + 1 && askedLast.back() == other &&
+            QStringView(askedLast).first(i) == QStringView(text).first(i)) {
+          continue;
+        }
         prefix.resize(0);
         prefix.append(text.constData(), i).append(other);
-        if (part == 0 && asked.contains(prefix)) continue;
-        if (part == 0) asked.insert(prefix);
+        if (part == 0) {
+          askedLast = prefix;
+          if (asked.contains(prefix)) continue;
+          asked.insert(prefix);
+        }
         for (size_t before = 0; before < part; ++before) key[before] = row[positions[before]];
         if (AnyRowBegins(connection, table, index, key, part, prefix)) return true;
       }
