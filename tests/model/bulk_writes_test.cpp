@@ -119,8 +119,8 @@ const FileState FileStates[] = {
            "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
            "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1, MinVal = OLD.MaxVal WHERE ID = NEW.ID; END");
      }},
-    // A write that sets a field to the value it holds raises such a trigger, one that leaves it does not:
-    // the write-back keeps the access rights, and here the rename keeps the names of the items' own.
+    // A trigger of a field follows a write that sets the field, even to the value it holds: the write-back
+    // keeps the items' access rights, and the rename keeps the name that A.B.z has under its new branch.
     {"ColumnTriggers", "CRDWI",
      [](StateFile& file) {
        file.Execute("UPDATE TpdbItems SET AccessRights = 1");
