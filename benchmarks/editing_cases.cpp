@@ -44,6 +44,18 @@ void ExpectLargeBranch(TestProject& file, const QString& path) {
             TextsInLargeBranch);
 }
 
+/// Reads the keys of the branch's own items and one screen of their rows, as the editor does for the list it
+/// shows once a command has written.
+void ReadBranchList(PlainFile& file, const QString& path) {
+  const std::string prefix = (path + '.').toStdString();
+  PlainStatement keys(file,
+                      "SELECT rowid FROM TpdbItems WHERE +DeviceID = ?1 AND Name >= ?2 AND "
+                      "Name < ?2 || char(1114111) AND instr(Name, ?2) = 1 AND "
+                      "instr(substr(Name, length(?2) + 1), '.') = 0 ORDER BY rowid");
+  keys.Start(PlantChannel, prefix);
+  ReadKeysAndScreen(file, keys);
+}
+
 class CopyToRows : public FloorCase {
   void TestBody() override {
     SelectLargeBranch();
@@ -79,11 +91,17 @@ class Paste : public FloorCase {
     Timed([] { Press(Qt::Key_V, Qt::ControlModifier); });
   }
 
-  /// The copies' texts get consecutive IDs, in the order of the copied items.
+  /// The new names must be free. The copies' texts get consecutive IDs, in the order of the copied items.
   void Floor(PlainFile& file) override {
     const std::string prefix = target.toStdString() + '.';
     const std::string chosen = JsonList(LargeBranchIds());
     file.Write([&] {
+      PlainStatement taken(file,
+                           "SELECT 1 FROM json_each(?2) chosen JOIN TpdbItems item ON item.ID = chosen.value "
+                           "JOIN TpdbItems other ON other.Name = ?1 || item.Name AND other.DeviceID = "
+                           "item.DeviceID LIMIT 1");
+      taken.Start(prefix, chosen);
+      EXPECT_FALSE(taken.NextRow()) << "a pasted name is taken";
       PlainStatement(file,
                      "INSERT INTO TidxTexts (Name, ParentID, L1031, L1033) "
                      "SELECT 'Plant.' || ?1 || item.Name, text.ParentID, text.L1031, text.L1033 "
@@ -102,6 +120,7 @@ class Paste : public FloorCase {
                      "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT 1, ID FROM TpdbItems WHERE ID > ?")
           .Run(file.LastInsertedKey() - file.Changes());
     });
+    ReadBranchList(file, target);
   }
 
   void Check(TestProject& file) override { ExpectLargeBranch(file, target + '.' + LargeBranch); }
@@ -119,7 +138,8 @@ class RenameBranch : public FloorCase {
     Timed([this] { Commands().Run(BranchCommand::Rename); });
   }
 
-  /// Finds the branch's items as the editor does: by a range of the channel's names.
+  /// Finds the branch's items as the editor does: by a range of the channel's names; then reads the renamed
+  /// branch's list.
   void Floor(PlainFile& file) override {
     const QString below =
         "DeviceID = 1 AND Name >= ?2 AND Name < ?2 || char(1114111) AND instr(Name, ?2) = 1";
@@ -135,6 +155,7 @@ class RenameBranch : public FloorCase {
       PlainStatement(file, "UPDATE TpdbItems SET Name = ?1 || substr(Name, ?3) WHERE " + below)
           .Run(path + '.', oldPrefix, rest);
     });
+    ReadBranchList(file, newName);
   }
 
   void Check(TestProject& file) override { ExpectLargeBranch(file, newName); }
@@ -149,6 +170,7 @@ class Delete : public FloorCase {
     Timed([] { Press(Qt::Key_Delete, Qt::ControlModifier); });
   }
 
+  /// Deletes what belongs to the items with them, and reads the branch's list again.
   void Floor(PlainFile& file) override {
     const std::string chosen = JsonList(LargeBranchIds());
     file.Write([&] {
@@ -159,6 +181,7 @@ class Delete : public FloorCase {
         PlainStatement(file, QString(sql).arg(Chosen)).Run(chosen);
       }
     });
+    ReadBranchList(file, LargeBranch);
   }
 
   void Check(TestProject& file) override {
@@ -190,13 +213,7 @@ class AssignGroup : public FloorCase {
       PlainStatement(file, "UPDATE TpdbConnections SET GroupID = ? WHERE ItemID IN " + Chosen)
           .Run(EmptyGroup, chosen);
     });
-    const std::string prefix = (LargeBranch + '.').toStdString();
-    PlainStatement keys(file,
-                        "SELECT rowid FROM TpdbItems WHERE +DeviceID = ?1 AND Name >= ?2 AND "
-                        "Name < ?2 || char(1114111) AND instr(Name, ?2) = 1 AND "
-                        "instr(substr(Name, length(?2) + 1), '.') = 0 ORDER BY rowid");
-    keys.Start(PlantChannel, prefix);
-    ReadKeysAndScreen(file, keys);
+    ReadBranchList(file, LargeBranch);
   }
 
   void Check(TestProject& file) override {

@@ -23,20 +23,25 @@ std::string& AppendJsonText(std::string& json, std::string_view text) {
 }
 
 /// Appends the UTF-8 text in Windows-1252, which holds all that the plant's texts use, quoted if it must be.
+/// A run of plain ASCII passes as it is.
 void AppendCSVText(QByteArray& content, std::string_view text) {
   const bool quoted = text.find_first_of(";\"\r\n") != std::string_view::npos;
   if (quoted) content += '"';
+  size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      if (byte == '"') content += '"';
-      content += static_cast<char>(byte);
+    if (byte < 0x80 && byte != '"') continue;
+    content.append(text.data() + run, static_cast<qsizetype>(i - run));
+    if (byte == '"') {
+      content += "\"\"";
     } else if ((byte & 0xE0) == 0xC0 && i + 1 < text.size()) {
       content += static_cast<char>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
     } else {
       throw Error(ErrorCode::InvalidArgument, "The plant's texts stay within Latin-1");
     }
+    run = i + 1;
   }
+  content.append(text.data() + run, static_cast<qsizetype>(text.size() - run));
   if (quoted) content += '"';
 }
 
@@ -86,6 +91,8 @@ class WriteBack : public FloorCase {
     Timed([this] { Commands().Run(DeviceCommand::Browse); });
   }
 
+  /// Adds the items and their connections; then reads the channel's names, from which its branches are
+  /// counted, and the list of its own items, which the editor shows again.
   void Floor(PlainFile& file) override {
     std::string list = "[";
     for (const std::string& name : names) AppendJsonText(list, name).push_back(',');
@@ -99,6 +106,11 @@ class WriteBack : public FloorCase {
                      "INSERT INTO TpdbConnections (GroupID, ItemID) SELECT 1, ID FROM TpdbItems WHERE ID > ?")
           .Run(file.LastInsertedKey() - file.Changes());
     });
+    PlainStatement(file, "SELECT Name FROM TpdbItems WHERE DeviceID = ? ORDER BY Name").Run(PlantChannel);
+    PlainStatement keys(
+        file, "SELECT rowid FROM TpdbItems WHERE DeviceID = ? AND instr(Name, '.') = 0 ORDER BY rowid");
+    keys.Start(PlantChannel);
+    ReadKeysAndScreen(file, keys);
   }
 
   void Check(TestProject& file) override {
@@ -257,7 +269,7 @@ class Import : public CSVCase {
 }  // namespace
 
 std::vector<Target> ExchangeTargets() {
-  return {{"WriteBack", AgainstFloor<WriteBack>, 2},
+  return {{"WriteBack", AgainstFloor<WriteBack>, 1.5},
           {"Export", AgainstFloor<Export>, 1.5},
           {"Import", AgainstFloor<Import>, 2}};
 }

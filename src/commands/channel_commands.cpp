@@ -146,8 +146,8 @@ void ChannelCommands::Browse() {
   }
   if (!(*channel)["Enabled"].ToBool() && !ConfirmBrowsingDisabled()) return;
 
-  ShowBrowseItemsDialog(window, &window);  // which marks the channel as browsed when it writes back
-  window.tdbI.Requery();
+  // It marks the channel as browsed when it writes back, and then shows the channel's node again itself.
+  if (!ShowBrowseItemsDialog(window, &window)) window.tdbI.Requery();
 }
 
 Recordset* ChannelCommands::FindChannel() {

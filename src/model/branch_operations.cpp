@@ -118,14 +118,10 @@ bool RenameAtOnce(EditorState& state, int channelId, const QString& newPrefix,
 
   RowsChange renamed{RecordChange::Update, {}, {}};
   std::vector<Row> names;
-  QStringList assignments;
-  QStringList changes;
   for (const QString& field : nameFields) {
     if (!rows.HasField(field)) return false;
     renamed.fields.push_back(rows.FieldIndex(field));
     for (const RenamedItem& item : items) rows.Field(field).Accept(item.newName);  // fails if refused
-    assignments << QuotedName(field) + " = renamed.value ->> 1";
-    changes << QuotedName(field) + " IS NOT renamed.value ->> 1 COLLATE BINARY";
   }
   for (const RenamedItem& item : items) {
     names.push_back({item.id, item.newName});
@@ -135,10 +131,21 @@ bool RenameAtOnce(EditorState& state, int channelId, const QString& newPrefix,
   if (!json) return false;
 
   rows.WriteRows(renamed, [&] {
-    connection.Execute("UPDATE TpdbItems SET " + assignments.join(", ") +
-                           " FROM json_each(?) renamed WHERE TpdbItems.ID = renamed.value ->> 0 AND (" +
-                           changes.join(" OR ") + ')',
-                       {*json});
+    // An item sets only the names that differ, as its own write does: a statement for each set of them.
+    // One that has written an item leaves it to none of the others.
+    for (unsigned set = 1; set < 1U << nameFields.size(); ++set) {
+      QStringList assignments;
+      QStringList conditions{"TpdbItems.ID = renamed.value ->> 0"};
+      for (qsizetype i = 0; i < nameFields.size(); ++i) {
+        const QString field = QuotedName(nameFields[i]);
+        const bool differs = (set & 1U << i) != 0;
+        if (differs) assignments << field + " = renamed.value ->> 1";
+        conditions << field + (differs ? " IS NOT" : " IS") + " renamed.value ->> 1 COLLATE BINARY";
+      }
+      connection.Execute("UPDATE TpdbItems SET " + assignments.join(", ") +
+                             " FROM json_each(?) renamed WHERE " + conditions.join(" AND "),
+                         {*json});
+    }
     // SQLite itself refuses a name that another item holds, but for the case of ASCII letters.
     if (OtherSpellingTaken(connection, nameFields, channelId, newPrefix, items))
       throw Error(ErrorCode::DuplicateKey, GetResourceText(Text::NameInUse)).AsRefusal();

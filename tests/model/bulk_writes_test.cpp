@@ -129,6 +129,25 @@ const FileState FileStates[] = {
            "CREATE TRIGGER Counted AFTER UPDATE ON TpdbItems BEGIN "
            "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1, MinVal = OLD.MaxVal WHERE ID = NEW.ID; END");
      }},
+    // A trigger of a field follows a write that sets the field, even to the value it holds: the write-back
+    // keeps the items' access rights, and the rename keeps the name that A.B.z has under its new branch.
+    {"ColumnTriggers", "",
+     [](StateFile& file) {
+       file.Execute("UPDATE TpdbItems SET AccessRights = 1");
+       file.Execute(
+           "CREATE TRIGGER Rights AFTER UPDATE OF AccessRights ON TpdbItems BEGIN "
+           "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1 WHERE ID = NEW.ID; END");
+     }},
+    {"ColumnTriggersAliasesOff", "",
+     [](StateFile& file) {
+       file.SwitchAliasOff();
+       file.Execute("UPDATE TpdbItems SET Name = 'Größe.B.z' WHERE ID = ?", {file.items[2]});
+       for (const char* field : {"Name", "ItemAccess"}) {
+         file.Execute(QString("CREATE TRIGGER Renamed%1 AFTER UPDATE OF %1 ON TpdbItems BEGIN "
+                              "UPDATE TpdbItems SET DefaultMode = DefaultMode + 1 WHERE ID = NEW.ID; END")
+                          .arg(field));
+       }
+     }},
     {"AddingTrigger", "",
      [](StateFile& file) {
        file.Execute(

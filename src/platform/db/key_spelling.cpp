@@ -18,6 +18,28 @@ bool HasForeignLetter(const Value& value) {
   return value.IsText() && std::ranges::any_of(value.ToText(), [](QChar c) { return OtherCase(c) != c; });
 }
 
+/// Appends FoldedKey of the text; false if it has none.
+bool AppendFoldedKey(QString& key, const QString& text) {
+  const qsizetype start = key.size();
+  key.resize(start + text.size());
+  QChar* folded = key.data() + start;
+  for (const QChar letter : text) {
+    if (letter.unicode() < 0x80) {
+      *folded++ = letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
+      continue;
+    }
+    const QChar other = OtherCase(letter);
+    if (other == letter) {
+      *folded++ = letter;
+    } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
+      *folded++ = std::min(letter, other);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 /// The text itself, and each spelling that differs from it only in letters up to which some row begins so.
 QStringList TextSpellings(const QString& text, const std::function<bool(const QString&)>& anyRowBegins) {
   QStringList spellings{text};
@@ -63,22 +85,9 @@ qsizetype SpelledLength(const QString& text) {
 }
 
 std::optional<QString> FoldedKey(const QString& text) {
-  QString key(text.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar letter = text[i];
-    if (letter.unicode() < 0x80) {
-      key[i] = letter >= u'A' && letter <= u'Z' ? QChar(letter.unicode() + (u'a' - u'A')) : letter;
-      continue;
-    }
-    const QChar other = OtherCase(letter);
-    if (other == letter) {
-      key[i] = letter;
-    } else if (other.unicode() >= 0x80 && OtherCase(other) == letter) {
-      key[i] = std::min(letter, other);
-    } else {
-      return std::nullopt;
-    }
-  }
+  QString key;
+  key.reserve(text.size());
+  if (!AppendFoldedKey(key, text)) return std::nullopt;
   return key;
 }
 
@@ -114,6 +123,7 @@ bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, cons
   std::unordered_set<QString> asked;
   QString folded;
   QString prefix;
+  QString askedLast;
   Row key(positions.size());
   for (const Row& row : rows) {
     const auto isGap = [&](size_t position) { return row[position].IsNull(); };
@@ -123,22 +133,30 @@ bool OtherSpellingsPossible(Connection& connection, const TableInfo& table, cons
     for (size_t part = 0; part < positions.size(); ++part) {
       const Value& value = row[positions[part]];
       if (!value.IsText()) {
-        folded += u'\x1e' + value.ToText();
+        folded += u'\x1e';
+        folded += value.ToText();
         continue;
       }
       const QString text = value.ToText();
-      const std::optional<QString> foldedText = FoldedKey(text);
-      if (!foldedText) return true;  // no fold to compare by
-      folded += u'\x1f' + *foldedText;
+      folded += u'\x1f';
+      if (!AppendFoldedKey(folded, text)) return true;  // no fold to compare by
       for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar letter = text[i];
         const QChar other = OtherCase(letter);
         if (letter.unicode() < 0x80 || other == letter) continue;
 
+        // Rows that follow each other mostly begin alike, and ask what the row before has asked.
+        if (part == 0 && askedLast.size() == i + 1 && askedLast.back() == other &&
+            QStringView(askedLast).first(i) == QStringView(text).first(i)) {
+          continue;
+        }
         prefix.resize(0);
         prefix.append(text.constData(), i).append(other);
-        if (part == 0 && asked.contains(prefix)) continue;
-        if (part == 0) asked.insert(prefix);
+        if (part == 0) {
+          askedLast = prefix;
+          if (asked.contains(prefix)) continue;
+          asked.insert(prefix);
+        }
         for (size_t before = 0; before < part; ++before) key[before] = row[positions[before]];
         if (AnyRowBegins(connection, table, index, key, part, prefix)) return true;
       }

@@ -150,8 +150,8 @@ class Recordset : Pinned {
   /// written nothing, where a unique index might take a key for another in a spelling that the file does not
   /// tell apart: the rows must then be added one by one, which tells which one it refuses.
   std::optional<BookmarkList> AddRows(const QStringList& fieldNames, const std::vector<Row>& rows);
-  /// Sets fields of the rows that keys of the index find, in one statement: each row gives a key's values
-  /// first, then those of the fields. Answers false, having written nothing,
+  /// Sets fields of the rows that keys of the index find, as UpdateRows does: each row gives a key's values
+  /// first, then those of the fields, and sets those that differ. Answers false, having written nothing,
   /// unless each key finds one row of its own that holds it just as given, and the rows keep every unique
   /// key: the rows must then be written one by one, which tells which one is missing or refused.
   bool UpdateRowsByKey(const QString& index, const QStringList& fieldNames, const std::vector<Row>& rows);

@@ -253,14 +253,14 @@ bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNa
   if (rows.empty()) return true;
 
   const QString target = QuotedName(table->name);
-  QStringList settings;
+  QStringList read{"given.key", target + ".rowid"};
   QStringList conditions;
-  const auto valueAt = [](size_t place) { return "given.value ->> " + QString::number(place); };
   const auto holdsAsGiven = [&](int field, size_t place) {
     const QString name = target + '.' + QuotedName(fields[field].name);
+    const QString value = "given.value ->> " + QString::number(place);
     // The first finds the row by the index, the second passes it only if it holds the value letter for
     // letter.
-    conditions << name + " = " + valueAt(place) << name + " = " + valueAt(place) + " COLLATE BINARY";
+    conditions << name + " = " + value << name + " = " + value + " COLLATE BINARY";
   };
   for (size_t place = 0; place < columns.size(); ++place) {
     const int field = columns[place];
@@ -268,43 +268,56 @@ bool Recordset::UpdateRowsByKey(const QString& index, const QStringList& fieldNa
       holdsAsGiven(field, place);
       continue;
     }
-    settings << QuotedName(fields[field].name) + " = " + valueAt(place);
+    read << target + '.' + QuotedName(fields[field].name);
     if (AnyInUniqueIndex({field})) holdsAsGiven(field, place);
   }
 
+  std::vector<Row> accepted;
+  accepted.reserve(rows.size());
   QString json = QStringLiteral("[");
   for (const Row& row : rows) {
     if (row.size() != columns.size())
       throw Error(ErrorCode::InvalidArgument,
                   InUserLanguage("Jeder Datensatz braucht einen Wert für jedes Feld",
                                  "Each record needs a value for each field"));
+    Row& values = accepted.emplace_back();
     json += u'[';
     for (size_t place = 0; place < columns.size(); ++place) {
       if (place > 0) json += u',';
-      if (!AppendJson(json, fields[columns[place]].Accept(row[place]))) return false;
+      values.push_back(fields[columns[place]].Accept(row[place]));
+      if (!AppendJson(json, values.back())) return false;
     }
     json += u"],";
   }
   json.back() = u']';
 
+  // As a row's write does, each row sets only the fields whose values differ, so that a trigger of a field
+  // that keeps its value does not follow, and the indexes of such fields are left as they are.
   Transaction transaction(connection);
-  RowsChange written{RecordChange::Update, {}, {columns.begin() + std::ssize(key->fields), columns.end()}};
-  if (WillChangeRecords || RecordsChangeComplete) {
-    written.rows =
-        connection.QueryKeys("SELECT " + target + ".rowid FROM json_each(?) AS given JOIN " + target +
-                                 " ON " + conditions.join(" AND ") + " ORDER BY given.key",
-                             {json});
-  }
-  int updated = 0;
-  WriteRows(written, [&] {
-    updated = connection.Execute("UPDATE " + target + " SET " + settings.join(", ") +
-                                     " FROM json_each(?) AS given WHERE " + conditions.join(" AND "),
-                                 {json});
-  });
-  if (updated != std::ssize(rows)) return false;
+  std::vector<RowValues> changes(rows.size());
+  size_t found = 0;
+  connection.Query("SELECT " + read.join(", ") + " FROM json_each(?) AS given JOIN " + target + " ON " +
+                       conditions.join(" AND ") + " ORDER BY given.key",
+                   {json}, [&](const Row& held) {
+                     RowValues& change = changes[held[0].ToInt()];
+                     change.row = held[1].ToInt();
+                     ++found;
+                     const Row& values = accepted[held[0].ToInt()];
+                     for (size_t place = key->fields.size(); place < columns.size(); ++place) {
+                       const int field = columns[place];
+                       Value stored = held[place - key->fields.size() + 2];
+                       if (fields[field].type == FieldType::Boolean && stored.IsInteger())
+                         stored = stored.ToBool();
+                       if (values[place] != stored) change.fields[field] = values[place];
+                     }
+                   });
+  // Each key must find a row of its own.
+  BookmarkList written;
+  for (const RowValues& change : changes) written.push_back(change.row);
+  std::ranges::sort(written);
+  if (found != rows.size() || std::ranges::adjacent_find(written) != written.end()) return false;
+  if (!UpdateRows(changes)) return false;
   transaction.Commit();
-  stored.reset();
-  if (CurrentRowChanged) CurrentRowChanged();
   return true;
 }
 

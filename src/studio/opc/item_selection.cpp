@@ -139,6 +139,7 @@ BrowsedItems ItemSelection::NewItems() const {
   for (const BrowsedItem& item : setup.ExistingItems) take(item.Name);
 
   BrowsedItems items;
+  items.reserve(nodes[Root].counts.New());
   for (NodeId id = Root; id < std::ssize(nodes); ++id) {
     const Node& node = nodes[id];
     if (node.IsItem() && node.counts.New() > 0) {
