@@ -38,21 +38,37 @@ struct Kinds {
   bool idsPast31Bits = false;
 
   static Kinds Chosen() {
+    if (qEnvironmentVariableIntValue("QUORVIX_BULK_ALL")) return Named({}, true);
+    return Named(qEnvironmentVariable("QUORVIX_BULK_KINDS").split(','));
+  }
+
+  /// As they are, with those named switched on; or all.
+  static Kinds Named(const QStringList& named, bool all = false) {
     Kinds kinds;
-    const bool all = qEnvironmentVariableIntValue("QUORVIX_BULK_ALL");
-    const QStringList named = qEnvironmentVariable("QUORVIX_BULK_KINDS").split(',');
-    const std::pair<const char*, bool Kinds::*> switches[] = {
-        {"withoutMemberTextId", &Kinds::withoutMemberTextId},
-        {"updateTriggersOnWritesByKey", &Kinds::updateTriggersOnWritesByKey},
-        {"failingTriggers", &Kinds::failingTriggers},
-        {"unchangedImportLines", &Kinds::unchangedImportLines},
-        {"ignoringTriggers", &Kinds::ignoringTriggers},
-        {"copiesInSelectedOrder", &Kinds::copiesInSelectedOrder},
-        {"idsPast31Bits", &Kinds::idsPast31Bits},
-    };
-    for (const auto& [name, on] : switches) kinds.*on = kinds.*on || all || named.contains(name);
+    for (const auto& [name, on] : Switches) kinds.*on = kinds.*on || all || named.contains(name);
     return kinds;
   }
+
+  /// For the command that repeats a run.
+  QString Repeating() const {
+    QStringList on;
+    for (const auto& [name, kind] : Switches) {
+      if (this->*kind) on << name;
+    }
+    return on.isEmpty() ? QString() : "QUORVIX_BULK_KINDS=" + on.join(',') + " ";
+  }
+
+  static const std::pair<const char*, bool Kinds::*> Switches[7];
+};
+
+const std::pair<const char*, bool Kinds::*> Kinds::Switches[7] = {
+    {"withoutMemberTextId", &Kinds::withoutMemberTextId},
+    {"updateTriggersOnWritesByKey", &Kinds::updateTriggersOnWritesByKey},
+    {"failingTriggers", &Kinds::failingTriggers},
+    {"unchangedImportLines", &Kinds::unchangedImportLines},
+    {"ignoringTriggers", &Kinds::ignoringTriggers},
+    {"copiesInSelectedOrder", &Kinds::copiesInSelectedOrder},
+    {"idsPast31Bits", &Kinds::idsPast31Bits},
 };
 
 const QString Log = "TriggerLog";
@@ -471,13 +487,13 @@ struct Input {
 
 struct Command {
   const char* name;
-  std::function<Input(Dice&, RandomProject&)> make;
+  std::function<Input(Dice&, RandomProject&, const Kinds&)> make;
 };
 
 class RandomBulk : public BulkComparison, public testing::WithParamInterface<Command> {
  public:
   /// Tells whether the two ways gave the same.
-  void Compare(unsigned seed);
+  void Compare(unsigned seed, const Kinds& kinds);
 };
 
 bool SharesATextId(const RandomProject& file) {
@@ -544,6 +560,8 @@ Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
       }
       test.Items().SelectRows(rows);
       for (const Entry& entry : chosen) {
+        // A rename may have taken the rows out of the node shown.
+        if (rows.front() >= grid.RowCount()) break;
         if (entry.text == u" ") {
           test.Items().ClickCell(rows.front(), entry.column);
           Press(Qt::Key_Space);
@@ -563,7 +581,7 @@ Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
   return input;
 }
 
-Input Paste(Dice& dice, RandomProject& file) {
+Input Paste(Dice& dice, RandomProject& file, const Kinds&) {
   const QString shown = file.BranchKey(dice.Pick(file.items), dice.Below(3));
   const BookmarkList copied = RandomItemIds(dice, file);
   const int times = 1 + dice.Below(2);
@@ -577,7 +595,7 @@ Input Paste(Dice& dice, RandomProject& file) {
           QString("shown %1, copied %2, pasted %3 times").arg(shown, Described(copied)).arg(times)};
 }
 
-Input RenameBranch(Dice& dice, RandomProject& file) {
+Input RenameBranch(Dice& dice, RandomProject& file, const Kinds&) {
   std::vector<Item> branched;
   for (const Item& item : file.items) {
     if (file.BranchKey(item, 1) != file.ChannelOf(item).key) branched.push_back(item);
@@ -605,7 +623,7 @@ Input RenameBranch(Dice& dice, RandomProject& file) {
   return input;
 }
 
-Input Delete(Dice& dice, RandomProject& file) {
+Input Delete(Dice& dice, RandomProject& file, const Kinds&) {
   const QString shown = file.channels.at(dice.Below(std::ssize(file.channels))).key;
   const BookmarkList ids = RandomItemIds(dice, file);
   Input input{[=](RandomBulk&, RandomProject& into) {
@@ -625,7 +643,7 @@ UpdateAnswer AnswerFor(const QString& name, int salt) {
   return static_cast<UpdateAnswer>(sum % 4);
 }
 
-Input WriteBack(Dice& dice, RandomProject& file) {
+Input WriteBack(Dice& dice, RandomProject& file, const Kinds&) {
   const Channel& channel = file.channels.at(dice.Below(std::ssize(file.channels)));
   std::vector<Item> own;
   for (const Item& item : file.items) {
@@ -710,7 +728,7 @@ Input Import(Dice& dice, RandomProject& file, const Kinds& kinds) {
   return input;
 }
 
-Input AssignGroup(Dice& dice, RandomProject& file) {
+Input AssignGroup(Dice& dice, RandomProject& file, const Kinds&) {
   // As a grid selects them: each once.
   BookmarkList ids;
   for (Bookmark id : RandomItemIds(dice, file)) {
@@ -733,27 +751,21 @@ Input AssignGroup(Dice& dice, RandomProject& file) {
 }
 
 const Command Commands[] = {
-    {"CopyToRows", [](Dice& dice, RandomProject& file) { return CopyToRows(dice, file, Kinds::Chosen()); }},
-    {"Paste", Paste},
-    {"RenameBranch", RenameBranch},
-    {"Delete", Delete},
-    {"WriteBack", WriteBack},
-    {"Import", [](Dice& dice, RandomProject& file) { return Import(dice, file, Kinds::Chosen()); }},
-    {"AssignGroup", AssignGroup},
+    {"CopyToRows", CopyToRows}, {"Paste", Paste},   {"RenameBranch", RenameBranch}, {"Delete", Delete},
+    {"WriteBack", WriteBack},   {"Import", Import}, {"AssignGroup", AssignGroup},
 };
 
 char LetterOf(const Command& command) {
   return QString(command.name) == u"RenameBranch" ? 'R' : command.name[0];
 }
 
-void RandomBulk::Compare(unsigned seed) {
+void RandomBulk::Compare(unsigned seed, const Kinds& kinds) {
   const Command& command = GetParam();
-  const Kinds kinds = Kinds::Chosen();
   RandomProject chosen(seed, LetterOf(command), kinds);
   RandomProject oneByOne(seed, LetterOf(command), kinds);
   ForceOneByOne(oneByOne);
   Dice dice(seed + 1);
-  const Input input = command.make(dice, chosen);
+  const Input input = command.make(dice, chosen, kinds);
   SCOPED_TRACE(("\n" + chosen.Described() + "\n" + input.description).toStdString());
 
   const Written first = input.write(*this, chosen);
@@ -767,42 +779,54 @@ void RandomBulk::Compare(unsigned seed) {
   EXPECT_FALSE(WroteManyRows(oneByOne));
 }
 
-/// A seed that once showed a difference, with what it showed. A case runs in every run once `mended` says so;
-/// a change to the generator gives its seed another project, so the case then needs a seed that shows it
-/// anew.
+/// A seed that once showed a difference, with what it showed, and the switches of Kinds that it needs on. A
+/// case runs in every run once `mended` says so. A change to the generator gives a seed another project, so a
+/// case then needs a seed that shows it anew.
 struct SeedCase {
   const char* command;
   unsigned seed;
   const char* showed;
+  QStringList kinds = {};
   bool mended = false;
 };
 
 const SeedCase SeedCases[] = {
-    {"Delete", 4, "ids past 2^31: a delete at once leaves the branches of deleted items in the tree"},
-    {"Paste", 0, "ids past 2^31: one by one, a pasted item is connected to the low 32 bits of its ID"},
-    {"Paste", 3, "the ID 2^63-1 with AUTOINCREMENT: both ways refuse the paste, with different messages"},
-    {"AssignGroup", 8, "a connection moved at once keeps its rowid, one by one it is deleted and added"},
-    {"Paste", 47, "at once, sqlite_sequence gains a row for TidxTexts in a file that never had a text"},
-    {"Paste", 273, "a pasted item is inserted with its final TextID, one by one with 0 and then set"},
-    {"Delete", 720, "a delete at once takes all items before their connections, simulations and texts"},
-    {"RenameBranch", 1641,
-     "a rename at once goes in the order of the IDs, one by one the longest names first"},
-    {"Paste", 348, "a paste at once adds all items before their texts"},
+    {"Delete", 206, "IDs past 2^31, in descending order: the delete ends the process", {"idsPast31Bits"}},
+    {"Delete", 2, "IDs past 2^31: at once the tree keeps the branches of deleted items", {"idsPast31Bits"}},
+    {"Paste",
+     81,
+     "IDs past 2^31: one by one, a copy is connected to the low 32 bits of its ID",
+     {"idsPast31Bits"}},
+    {"Paste", 19, "2^63-1 with AUTOINCREMENT: the two ways fail with different messages", {"idsPast31Bits"}},
+    {"Import",
+     44,
+     "2^63-1 with AUTOINCREMENT: one by one the lines before the new item stay",
+     {"idsPast31Bits"}},
+    {"AssignGroup", 89, "a connection moved at once keeps its rowid, one by one it is deleted and added"},
+    {"Paste", 102, "at once sqlite_sequence gains TidxTexts in a file that never had a text"},
+    {"Paste", 484, "a copy is inserted with its final TextID, one by one with 0 and then set"},
+    {"Paste", 449, "at once all copies go before their texts, which a trigger on the texts sees"},
+    {"Delete", 66, "at once each table goes for all items in turn, one by one item after item"},
+    {"RenameBranch", 556,
+     "at once the items go in the order of their IDs, one by one the longest names first"},
+    {"WriteBack", 702, "at once all new items go before their connections"},
+    {"Delete", 287, "an ID given twice deletes the item that a trigger added under it one by one"},
 };
 
-/// The seeds of a run: those that QUORVIX_BULK_SEEDS counts from QUORVIX_BULK_FIRST, else the fixed ones and
-/// the mended cases.
-std::vector<unsigned> Seeds(const Command& command) {
-  const int count = qEnvironmentVariableIntValue("QUORVIX_BULK_SEEDS");
-  std::vector<unsigned> seeds;
-  if (count > 0) {
+/// The seeds of a run with their switches: those that QUORVIX_BULK_SEEDS counts from QUORVIX_BULK_FIRST, else
+/// the fixed ones and the mended cases.
+std::vector<std::pair<unsigned, Kinds>> Seeds(const Command& command) {
+  std::vector<std::pair<unsigned, Kinds>> seeds;
+  const Kinds chosen = Kinds::Chosen();
+  if (const int count = qEnvironmentVariableIntValue("QUORVIX_BULK_SEEDS"); count > 0) {
     const auto first = static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVIX_BULK_FIRST"));
-    for (int seed = 0; seed < count; ++seed) seeds.push_back(first + seed);
+    for (int seed = 0; seed < count; ++seed) seeds.emplace_back(first + seed, chosen);
     return seeds;
   }
-  seeds = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
+  for (unsigned seed : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}) seeds.emplace_back(seed, chosen);
   for (const SeedCase& found : SeedCases) {
-    if (found.mended && QString(found.command) == command.name) seeds.push_back(found.seed);
+    if (found.mended && QString(found.command) == command.name)
+      seeds.emplace_back(found.seed, Kinds::Named(found.kinds));
   }
   return seeds;
 }
@@ -822,19 +846,23 @@ void PrintTo(const Command& command, std::ostream* out) {
 TEST_P(RandomBulk, GivesWhatOneByOneGives) {
   // A run of many tells where it has got to, for a seed that ends the process.
   const bool many = qEnvironmentVariableIsSet("QUORVIX_BULK_SEEDS");
-  for (unsigned seed : Seeds(GetParam())) {
-    if (many) std::cout << "started: scripts/compare-bulk 1 " << seed << " " << GetParam().name << std::endl;
+  for (const auto& [seed, kinds] : Seeds(GetParam())) {
+    const std::string repeat = QString("%1scripts/compare-bulk 1 %2 %3")
+                                   .arg(kinds.Repeating())
+                                   .arg(seed)
+                                   .arg(GetParam().name)
+                                   .toStdString();
+    if (many) std::cout << "started: " << repeat << std::endl;
     const int failedBefore = FailedParts();
     {
       SCOPED_TRACE(testing::Message() << "seed " << seed << " of " << GetParam().name);
       try {
-        Compare(seed);
+        Compare(seed, kinds);
       } catch (const Error& error) {
         ADD_FAILURE() << error.Description().toStdString();
       }
     }
-    if (FailedParts() > failedBefore)
-      std::cout << "repeat: scripts/compare-bulk 1 " << seed << " " << GetParam().name << std::endl;
+    if (FailedParts() > failedBefore) std::cout << "repeat: " << repeat << std::endl;
   }
 }
 
