@@ -1,3 +1,7 @@
+#include <QRegularExpression>
+
+#include <set>
+
 #include "exchange/browse_write_back.h"
 #include "exchange/csv_import.h"
 #include "exchange/group_assignment.h"
@@ -407,7 +411,9 @@ void RandomProject::AddRandomTrigger(Dice& dice, int number, char command, const
 QString RandomProject::Described() {
   QStringList lines{QString("alias function %1, %2AUTOINCREMENT, member TextID %3")
                         .arg(aliasOff ? "off" : "on", plainIds ? "no " : "")
-                        .arg(db.Table("TpdbStructMembers")->fields.size() > 13 ? "present" : "missing")};
+                        .arg(Count("pragma_table_info('TpdbStructMembers') WHERE name = 'TextID'")
+                                 ? "present"
+                                 : "missing")};
   lines << Rows("SELECT sql FROM sqlite_schema WHERE type = 'trigger'");
   lines << Rows("SELECT ID, DeviceID, Name, ItemAccess, TextID FROM TpdbItems ORDER BY ID");
   lines << Rows("SELECT 'text', ID, Name FROM TidxTexts ORDER BY ID");
@@ -450,7 +456,7 @@ struct OrderDifference {
 };
 
 const OrderDifference DeletesInIdOrder{"a delete takes its items in the order of their IDs"};
-/// Its name follows the last of them.
+/// At once its triggers see one write, one by one one for each item.
 const OrderDifference SharedTextsRenamedOnce{"a text that several items share is renamed once",
                                              "Random\\d+(Reads|\\w+OnTidxTexts)"};
 const OrderDifference FieldsCopiedInOneStep{"the copy into several fields is one step"};
@@ -492,7 +498,7 @@ struct Command {
 
 class RandomBulk : public BulkComparison, public testing::WithParamInterface<Command> {
  public:
-  /// Tells whether the two ways gave the same.
+  /// Runs the command with the input of the seed on two files of its project, and compares them.
   void Compare(unsigned seed, const Kinds& kinds);
 };
 
@@ -502,11 +508,6 @@ bool SharesATextId(const RandomProject& file) {
     if (item.textId > 0 && !seen.insert(item.textId).second) return true;
   }
   return false;
-}
-
-/// The IDs in their order, and whether that is the order of the IDs.
-bool Ascending(const BookmarkList& ids) {
-  return std::ranges::is_sorted(ids);
 }
 
 Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
@@ -632,7 +633,7 @@ Input Delete(Dice& dice, RandomProject& file, const Kinds&) {
               },
               {},
               "shown " + shown + ", deleted " + Described(ids)};
-  if (!Ascending(ids)) input.orders.push_back(&DeletesInIdOrder);
+  if (!std::ranges::is_sorted(ids)) input.orders.push_back(&DeletesInIdOrder);
   return input;
 }
 
@@ -766,7 +767,11 @@ void RandomBulk::Compare(unsigned seed, const Kinds& kinds) {
   ForceOneByOne(oneByOne);
   Dice dice(seed + 1);
   const Input input = command.make(dice, chosen, kinds);
-  SCOPED_TRACE(("\n" + chosen.Described() + "\n" + input.description).toStdString());
+  QStringList allowed;
+  for (const OrderDifference* order : input.orders) allowed << order->reason;
+  SCOPED_TRACE(
+      ("\n" + chosen.Described() + "\n" + input.description + "\nallowed orders: " + allowed.join("; "))
+          .toStdString());
 
   const Written first = input.write(*this, chosen);
   const Written second = input.write(*this, oneByOne);
