@@ -679,9 +679,11 @@ Input WriteBack(Dice& dice, RandomProject& file, const Kinds&) {
                        .arg(item.Parameters.FieldSize)
                        .arg(item.Parameters.AccessPath);
   Input input{[=](RandomBulk&, RandomProject& into) {
-                return BulkComparison::InModel(into, shown, [&](EditorState& state, QStringList&) {
-                  WriteBackBrowsedItems(state, *browser,
-                                        [&](const QString& name) { return AnswerFor(name, salt); });
+                return BulkComparison::InModel(into, shown, [&](EditorState& state, QStringList& told) {
+                  WriteBackBrowsedItems(state, *browser, [&](const QString& name) {
+                    told << "asked about " + name;
+                    return AnswerFor(name, salt);
+                  });
                 });
               },
               {},
