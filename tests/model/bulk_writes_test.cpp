@@ -1,5 +1,4 @@
 #include "exchange/browse_write_back.h"
-#include "exchange/csv_format.h"
 #include "exchange/csv_import.h"
 #include "model/branch_operations.h"
 #include "model/record_operations.h"
@@ -24,8 +23,6 @@ struct StateFile : TestProject {
     return MakeItemBranchKey(PlantKey(), Field(item, "Name").section('.', 0, 0));
   }
   QString Field(size_t item, const QString& field) { return ItemField(items.at(item), field).ToText(); }
-  /// For comparing with what another file tells.
-  QString WithoutFolder(QString text) const { return text.replace(Folder(), "…"); }
 
   int plant = AddChannel("Plant");
   std::vector<int> items;
@@ -187,12 +184,6 @@ const FileState FileStates[] = {
      }},
 };
 
-/// What a command leaves besides the file: what the user is told, and the tree.
-struct Written {
-  QStringList told;
-  QStringList tree;
-};
-
 class BulkWrites;
 
 struct Command {
@@ -203,80 +194,8 @@ struct Command {
   std::function<Written(BulkWrites&, StateFile&)> run;
 };
 
-/// Answers as a user who had checked items in it.
-class AnsweringBrowser : public OPCItemBrowser {
- public:
-  QWidget& Widget() override { return widget; }
-  void SetUp(ItemBrowserSetup) override {}
-  void StartBrowse() override {}
-  void StopBrowse() override {}
-  BrowsedItems NewItems() const override { return added; }
-  QStringList DeletedItems() const override { return deleted; }
-  BrowsedItems InconsistentItems() const override { return differing; }
-  void SetProgressText(const QString&) override {}
-  void SetProgressMax(int) override {}
-  void ProgressStep() override {}
-
-  BrowsedItems added;
-  QStringList deleted;
-  BrowsedItems differing;
-
- private:
-  QWidget widget;
-};
-
-class BulkWrites : public EditorTest, public testing::WithParamInterface<std::tuple<Command, FileState>> {
- public:
-  /// Runs the steps in the editor on the file with the node shown, and tells what the message boxes said.
-  Written InEditor(StateFile& file, const QString& shown, const std::function<void()>& steps) {
-    Written written;
-    script.otherwise = [&](QDialog& dialog) {
-      const auto* box = dynamic_cast<QMessageBox*>(&dialog);
-      written.told << file.WithoutFolder(box ? box->text() : dialog.windowTitle());
-      dialog.reject();
-    };
-    Open(file.Path());
-    ClickNode(shown);
-    steps();
-    written.tree = TreeSnapshot(Tree(), RootKey);
-    EXPECT_TRUE(EqualsFreshFill(Tree(), file.Path()));
-    Stop();
-    script.otherwise = nullptr;
-    return written;
-  }
-
-  /// Runs the write on the file with the node shown, and tells how it failed.
-  static Written InModel(StateFile& file, const QString& shown,
-                         const std::function<void(EditorState&, QStringList& told)>& write) {
-    FilledTree editor(file.Path());
-    editor.PID = shown;
-    Written written;
-    try {
-      write(editor, written.told);
-    } catch (const Error& error) {
-      written.told << file.WithoutFolder(
-          QString("failed: %1 %2").arg(error.Number()).arg(error.Description()));
-    }
-    written.tree = TreeSnapshot(editor.tree, RootKey);
-    EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
-    return written;
-  }
-
-  using EditorTest::Items;
-
- private:
-  const StatementWatch watch;
-};
-
-/// A line of the item's record as an export writes it, with these fields changed.
-QString CSVLineOf(StateFile& file, size_t item, const FieldValues& changes) {
-  const std::vector<FieldInfo>& fields = file.db.Table("TpdbItems")->fields;
-  Row record = *file.db.QueryRow("SELECT * FROM TpdbItems WHERE ID = ?", {file.items.at(item)});
-  for (const auto& [field, value] : changes) record[*FindField(fields, field)] = value;
-  QString line;
-  AppendCSVLine(line, fields, record);
-  return line;
-}
+class BulkWrites : public BulkComparison,
+                   public testing::WithParamInterface<std::tuple<Command, FileState>> {};
 
 const Command Commands[] = {
     {"CopyToRows",
@@ -343,9 +262,11 @@ const Command Commands[] = {
      [](BulkWrites&, StateFile& file) {
        // Of two lines for one item, the first holds. A line that changes nothing still writes its item.
        const QStringList lines{
-           CSVLineOf(file, 0, {{"Comment", "Import 0"}}), CSVLineOf(file, 1, {{"Comment", "Import 1"}}),
-           CSVLineOf(file, 2, {{"Comment", "Import 2"}, {"MaxVal", 5}}), CSVLineOf(file, 3, {}),
-           CSVLineOf(file, 1, {{"Comment", "Import 1 again"}, {"MaxVal", 7}})};
+           CSVLineOf(file, file.items[0], {{"Comment", "Import 0"}}),
+           CSVLineOf(file, file.items[1], {{"Comment", "Import 1"}}),
+           CSVLineOf(file, file.items[2], {{"Comment", "Import 2"}, {"MaxVal", 5}}),
+           CSVLineOf(file, file.items[3], {}),
+           CSVLineOf(file, file.items[1], {{"Comment", "Import 1 again"}, {"MaxVal", 7}})};
        const QString path = file.Folder() + "/items.csv";
        ReplaceFile(path, *ToWindows1252(lines.join(QString())));
        return BulkWrites::InModel(file, file.PlantKey(), [&](EditorState& state, QStringList& told) {
@@ -373,6 +294,7 @@ TEST_P(BulkWrites, GiveWhatOneByOneGives) {
   EXPECT_TRUE(SameContents(ContentsOf(chosen.db), ContentsOf(oneByOne.db)));
   EXPECT_EQ(first.told, second.told);
   EXPECT_EQ(first.tree, second.tree);
+  EXPECT_EQ(first.grid, second.grid);
   // Each of the command's writes at once.
   EXPECT_EQ(WritesOfManyRows(chosen),
             QString(state.atOnce).contains(command.letter) ? command.writes : QStringList())

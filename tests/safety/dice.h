@@ -11,6 +11,8 @@ namespace quorvix {
 class Dice {
  public:
   Dice() { std::cout << "QUORVIX_SEED=" << seed << std::endl; }
+  /// The same choices for the same seed, whatever the environment says.
+  explicit Dice(unsigned seed) : seed(static_cast<int>(seed)), engine(seed) {}
 
   int Below(qsizetype limit) { return static_cast<int>(engine() % limit); }
   bool OneIn(int cases) { return Below(cases) == 0; }

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "exchange/csv_format.h"
+#include "support/tree_snapshot.h"
+
 namespace quorvix {
 namespace {
 
@@ -74,11 +77,20 @@ int AddStatementFunction(sqlite3* database, char** /*error*/, const sqlite3_api_
       database, "SecondRowOfStatement", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS, runs, SecondRowOfStatement,
       nullptr, nullptr, [](void* runs) { delete static_cast<StatementRuns*>(runs); });
   // A change of where temporary objects are kept drops them, so they are kept where the program keeps them.
-  const QByteArray triggers = "PRAGMA temp_store = MEMORY;" +
-                              TriggersOnManyRows("Refusal", WritesListed(database, "Refused"),
-                                                 "SELECT RAISE(ABORT, 'a second item in one statement')") +
-                              TriggersOnManyRows("Log", WritesListed(database, "Logged"),
-                                                 "INSERT INTO " + HarnessPrefix + "Log VALUES ('$write')");
+  const QStringList refused = WritesListed(database, "Refused");
+  QByteArray triggers =
+      "PRAGMA temp_store = MEMORY;" +
+      TriggersOnManyRows("Refusal", refused, "SELECT RAISE(ABORT, 'a second item in one statement')") +
+      TriggersOnManyRows("Log", WritesListed(database, "Logged"),
+                         "INSERT INTO " + HarnessPrefix + "Log VALUES ('$write')");
+  // One by one, a group assignment deletes and adds connections, and moves none.
+  if (!refused.isEmpty()) {
+    triggers +=
+        ("CREATE TEMP TRIGGER " + HarnessPrefix +
+         "RefusalMove AFTER UPDATE ON main.TpdbConnections WHEN SecondRowOfStatement(NEW.rowid) BEGIN "
+         "SELECT RAISE(ABORT, 'a second connection in one statement'); END;")
+            .toUtf8();
+  }
   if (added == SQLITE_OK && triggers.contains("CREATE"))
     return sqlite3_exec(database, triggers.constData(), nullptr, nullptr, nullptr);
   return added;
@@ -176,6 +188,60 @@ QStringList WritesOfManyRows(TestProject& file) {
 
 bool WroteManyRows(TestProject& file) {
   return !WritesOfManyRows(file).isEmpty();
+}
+
+Written BulkComparison::InEditor(TestProject& file, const QString& shown,
+                                 const std::function<void()>& steps) {
+  Written written;
+  script.otherwise = [&](QDialog& dialog) {
+    const auto* box = dynamic_cast<QMessageBox*>(&dialog);
+    written.told << WithoutFolder(file, box ? box->text() : dialog.windowTitle());
+    dialog.reject();
+  };
+  Open(file.Path());
+  ClickNode(shown);
+  steps();
+  written.tree = TreeSnapshot(Tree(), RootKey);
+  EXPECT_TRUE(EqualsFreshFill(Tree(), file.Path()));
+  const DataGrid& grid = Window().tdbI;
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    QStringList cells;
+    for (int column : grid.VisibleColumns()) cells << grid.CellText(grid.RowBookmark(row), column);
+    written.grid << cells.join('|');
+  }
+  for (Bookmark row : grid.SelBookmarks()) written.grid << QString("selected %1").arg(row);
+  Stop();
+  script.otherwise = nullptr;
+  return written;
+}
+
+Written BulkComparison::InModel(TestProject& file, const QString& shown,
+                                const std::function<void(EditorState&, QStringList& told)>& write) {
+  FilledTree editor(file.Path());
+  editor.PID = shown;
+  Written written;
+  try {
+    write(editor, written.told);
+  } catch (const Error& error) {
+    written.told << WithoutFolder(file,
+                                  QString("failed: %1 %2").arg(error.Number()).arg(error.Description()));
+  }
+  written.tree = TreeSnapshot(editor.tree, RootKey);
+  EXPECT_TRUE(EqualsFreshFill(editor.tree, file.Path()));
+  return written;
+}
+
+QString WithoutFolder(const TestProject& file, QString text) {
+  return text.replace(file.Folder(), "…");
+}
+
+QString CSVLineOf(TestProject& file, qint64 itemId, const FieldValues& changes) {
+  const std::vector<FieldInfo>& fields = file.db.Table("TpdbItems")->fields;
+  Row record = *file.db.QueryRow("SELECT * FROM TpdbItems WHERE ID = ?", {itemId});
+  for (const auto& [field, value] : changes) record[*FindField(fields, field)] = value;
+  QString line;
+  AppendCSVLine(line, fields, record);
+  return line;
 }
 
 }  // namespace quorvix
