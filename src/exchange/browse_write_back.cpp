@@ -46,7 +46,7 @@ class WriteBack {
       RunPhase(Text::BrowseDeleteUnselected, browser.DeletedItems(), &WriteBack::Delete);
       RunPhase(Text::BrowseUpdateInconsistent, agreed, &WriteBack::Update, &WriteBack::UpdateAll);
     } catch (const Error&) {
-      writeBack.Commit();
+      writeBack.CommitBeforeFailure();
       throw;
     }
     MarkAsBrowsed();

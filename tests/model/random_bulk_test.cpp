@@ -20,61 +20,6 @@
 namespace quorvix {
 namespace {
 
-/// What the generator makes of the projects and inputs on which the two ways are still known to differ. Each
-/// is to be switched on once its difference is mended. For a run, QUORVIX_BULK_KINDS switches on those that
-/// it names, separated by commas, and QUORVIX_BULK_ALL=1 all of them. A switch changes no other choice of a
-/// seed.
-struct Kinds {
-  /// Files whose structure members have no TextID: their index texts are not renamed at once.
-  bool withoutMemberTextId = false;
-  /// Triggers on UPDATE of items for the write-back and for branch renames with the alias function off, both
-  /// of which set fields at once that they leave as they are one by one.
-  bool updateTriggersOnWritesByKey = false;
-  /// Triggers that fail with an error that is no refusal.
-  bool failingTriggers = false;
-  /// Import lines that change no field of their item.
-  bool unchangedImportLines = false;
-  /// Triggers that ignore a row with RAISE(IGNORE).
-  bool ignoringTriggers = false;
-  /// Rows copied into in an order other than that of their IDs.
-  bool copiesInSelectedOrder = false;
-  /// Item IDs past 2^31-1, up to 2^63-1: the program takes some of them for ints.
-  bool idsPast31Bits = false;
-
-  static Kinds Chosen() {
-    if (qEnvironmentVariableIntValue("QUORVIX_BULK_ALL")) return Named({}, true);
-    return Named(qEnvironmentVariable("QUORVIX_BULK_KINDS").split(','));
-  }
-
-  /// As they are, with those named switched on; or all.
-  static Kinds Named(const QStringList& named, bool all = false) {
-    Kinds kinds;
-    for (const auto& [name, on] : Switches) kinds.*on = kinds.*on || all || named.contains(name);
-    return kinds;
-  }
-
-  /// For the command that repeats a run.
-  QString Repeating() const {
-    QStringList on;
-    for (const auto& [name, kind] : Switches) {
-      if (this->*kind) on << name;
-    }
-    return on.isEmpty() ? QString() : "QUORVIX_BULK_KINDS=" + on.join(',') + " ";
-  }
-
-  static const std::pair<const char*, bool Kinds::*> Switches[7];
-};
-
-const std::pair<const char*, bool Kinds::*> Kinds::Switches[7] = {
-    {"withoutMemberTextId", &Kinds::withoutMemberTextId},
-    {"updateTriggersOnWritesByKey", &Kinds::updateTriggersOnWritesByKey},
-    {"failingTriggers", &Kinds::failingTriggers},
-    {"unchangedImportLines", &Kinds::unchangedImportLines},
-    {"ignoringTriggers", &Kinds::ignoringTriggers},
-    {"copiesInSelectedOrder", &Kinds::copiesInSelectedOrder},
-    {"idsPast31Bits", &Kinds::idsPast31Bits},
-};
-
 const QString Log = "TriggerLog";
 constexpr qint64 LastId = std::numeric_limits<qint64>::max();
 
@@ -106,7 +51,7 @@ struct Item {
 /// A project made from a seed for a command, the same for every file made from them.
 class RandomProject : public TestProject {
  public:
-  RandomProject(unsigned seed, char command, const Kinds& kinds);
+  RandomProject(unsigned seed, char command);
 
   const Channel& ChannelOf(const Item& item) const;
   /// What a message of a difference tells of the project.
@@ -128,7 +73,7 @@ class RandomProject : public TestProject {
   void AddRandomItems(Dice& dice, const Channel& channel, qint64 far, bool lastIdAllowed);
   void AddRandomTexts(Dice& dice);
   void AddRandomExtras(Dice& dice);
-  void AddRandomTrigger(Dice& dice, int number, char command, const Kinds& kinds);
+  void AddRandomTrigger(Dice& dice, int number, char command);
   void ReadItems();
 
   qint64 nextId = 1;
@@ -164,11 +109,11 @@ Value RandomText(Dice& dice) {
   }
 }
 
-RandomProject::RandomProject(unsigned seed, char command, const Kinds& kinds) {
+RandomProject::RandomProject(unsigned seed, char command) {
   Dice dice(seed);
   plainIds = dice.OneIn(3);
   if (plainIds) WithoutAutoincrement();
-  if (dice.OneIn(6) && kinds.withoutMemberTextId) Execute("ALTER TABLE TpdbStructMembers DROP COLUMN TextID");
+  if (dice.OneIn(6)) Execute("ALTER TABLE TpdbStructMembers DROP COLUMN TextID");
   aliasOff = dice.OneIn(5);
   if (aliasOff) SwitchAliasOff();
 
@@ -184,8 +129,8 @@ RandomProject::RandomProject(unsigned seed, char command, const Kinds& kinds) {
 
   // Where it is taken and there is no AUTOINCREMENT, SQLite gives new rows IDs at random, which no two files
   // share; there, no item may be added.
-  const bool lastIdAllowed = kinds.idsPast31Bits && (!plainIds || QByteArray("CRDA").contains(command));
-  const qint64 far = kinds.idsPast31Bits ? qint64{1} << 62 : std::numeric_limits<int>::max() - 100000;
+  const bool lastIdAllowed = !plainIds || QByteArray("CRDA").contains(command);
+  const qint64 far = qint64{1} << 62;
   for (const Channel& channel : channels) AddRandomItems(dice, channel, far, lastIdAllowed);
   ReadItems();
   AddRandomTexts(dice);
@@ -196,7 +141,7 @@ RandomProject::RandomProject(unsigned seed, char command, const Kinds& kinds) {
   if (triggers) {
     Execute("CREATE TABLE " + Log + " (Entry)");
     for (int number = 0, count = 1 + dice.Below(4); number < count; ++number)
-      AddRandomTrigger(dice, number, command, kinds);
+      AddRandomTrigger(dice, number, command);
   }
 }
 
@@ -314,16 +259,13 @@ const TriggeredTable TriggeredTables[] = {
 
 /// Before or after an INSERT, UPDATE, UPDATE OF a column or DELETE, now and then only for some rows; one that
 /// logs, changes the row, reads other rows, adds an item, refuses or ignores the row, or fails.
-void RandomProject::AddRandomTrigger(Dice& dice, int number, char command, const Kinds& kinds) {
+void RandomProject::AddRandomTrigger(Dice& dice, int number, char command) {
   const TriggeredTable& table = dice.Pick(TriggeredTables);
   const bool onItems = QString(table.name) == u"TpdbItems";
   // A group assignment writes the connections of many items in one statement, and their triggers with it.
   const bool writesItems = !(command == 'A' && QString(table.name) == u"TpdbConnections");
-  const bool noUpdates =
-      onItems && !kinds.updateTriggersOnWritesByKey && (command == 'W' || (command == 'R' && aliasOff));
   QString event = dice.Pick(std::array{"INSERT", "UPDATE", "UPDATE OF", "DELETE"});
-  const QString other = dice.Pick(std::array{"INSERT", "DELETE"});
-  if (noUpdates && event.startsWith("UPDATE")) event = other;
+  dice.Pick(std::array{"INSERT", "DELETE"});  // a choice that the seeds found so far were made with
   if (event == u"UPDATE OF") event += " " + dice.Pick(table.updated);
   const QString row = event == u"DELETE" ? "OLD" : "NEW";
   const bool before = dice.OneIn(2);
@@ -376,14 +318,14 @@ void RandomProject::AddRandomTrigger(Dice& dice, int number, char command, const
       }
       [[fallthrough]];
     case 4:
-      if (!condition.isEmpty() && before && kinds.ignoringTriggers) {
+      if (!condition.isEmpty() && before) {
         role = "Ignores";
         action = "SELECT RAISE(IGNORE)";
         break;
       }
       [[fallthrough]];
     case 5:
-      if (!condition.isEmpty() && kinds.failingTriggers) {
+      if (!condition.isEmpty()) {
         role = "Fails";
         action = "SELECT abs(-9223372036854775807 - 1)";
         break;
@@ -447,39 +389,17 @@ QString Described(const BookmarkList& ids) {
   return texts.join(' ');
 }
 
-/// An order in which the two ways may write. The log is then compared without regard to the order of its
-/// rows, and without the rows of the triggers that the pattern names, which see the order in the rows that
-/// they read.
+/// An order in which the two ways may write: the rows of its table are then compared without regard to their
+/// order in it. Only where the file has no trigger is anything written at once, so no other order can be
+/// seen.
 struct OrderDifference {
   const char* reason;
-  QString dropped = "Random\\d+Reads";
+  QString table;
 };
 
-const OrderDifference DeletesInIdOrder{"a delete takes its items in the order of their IDs"};
-/// At once its triggers see one write, one by one one for each item.
-const OrderDifference SharedTextsRenamedOnce{"a text that several items share is renamed once",
-                                             "Random\\d+(Reads|\\w+OnTidxTexts)"};
-const OrderDifference FieldsCopiedInOneStep{"the copy into several fields is one step"};
-const OrderDifference ImportGroupsLines{"the import writes lines that change the same fields together"};
-
-/// The file's contents without the log rows that the differences leave out. The items that a trigger adds
-/// then take their IDs in the order of writing, so they are compared without them.
-FileContents Comparable(FileContents contents, const std::vector<const OrderDifference*>& orders) {
-  if (orders.empty()) return contents;
-  const QString added = Quoted(AddedByTrigger);
-  QStringList& items = contents["TpdbItems"];
-  QStringList& addedItems = contents["TpdbItems added by a trigger"];
-  for (const QString& row : items) {
-    if (row.contains(added)) addedItems << row.section('|', 2);
-  }
-  items.removeIf([&](const QString& row) { return row.contains(added); });
-  addedItems.sort();
-  for (const OrderDifference* order : orders) {
-    const QRegularExpression dropped("^\\d+\\|'(" + order->dropped + ")");
-    contents[Log].removeIf([&](const QString& row) { return dropped.match(row).hasMatch(); });
-  }
-  return contents;
-}
+/// One by one, the connection is deleted and added, and so goes to the end of the table.
+const OrderDifference ConnectionsMovedInPlace{"a connection moved at once keeps its place in the table",
+                                              "TpdbConnections"};
 
 class RandomBulk;
 
@@ -493,24 +413,16 @@ struct Input {
 
 struct Command {
   const char* name;
-  std::function<Input(Dice&, RandomProject&, const Kinds&)> make;
+  std::function<Input(Dice&, RandomProject&)> make;
 };
 
 class RandomBulk : public BulkComparison, public testing::WithParamInterface<Command> {
  public:
   /// Runs the command with the input of the seed on two files of its project, and compares them.
-  void Compare(unsigned seed, const Kinds& kinds);
+  void Compare(unsigned seed);
 };
 
-bool SharesATextId(const RandomProject& file) {
-  std::set<qint64> seen;
-  for (const Item& item : file.items) {
-    if (item.textId > 0 && !seen.insert(item.textId).second) return true;
-  }
-  return false;
-}
-
-Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
+Input CopyToRows(Dice& dice, RandomProject& file) {
   const Item& item = dice.Pick(file.items);
   const QString shown =
       dice.OneIn(3) ? MakeGroupKey(dice.Pick(file.groups)) : file.BranchKey(item, dice.Below(2));
@@ -545,7 +457,6 @@ Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
   const int picks = 1 + dice.Below(5);
   std::vector<int> order;
   for (int pick = 0; pick < picks; ++pick) order.push_back(dice.Below(6));
-  const bool anyOrder = kinds.copiesInSelectedOrder;
 
   Input input;
   input.write = [=](RandomBulk& test, RandomProject& into) {
@@ -556,9 +467,6 @@ Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
         if (row < grid.RowCount() && std::ranges::find(rows, row) == rows.end()) rows.push_back(row);
       }
       if (rows.empty()) return;
-      if (!anyOrder) {
-        std::ranges::sort(rows, {}, [&](int row) { return grid.RowBookmark(row); });
-      }
       test.Items().SelectRows(rows);
       for (const Entry& entry : chosen) {
         // A rename may have taken the rows out of the node shown.
@@ -576,13 +484,10 @@ Input CopyToRows(Dice& dice, RandomProject& file, const Kinds& kinds) {
   for (int row : order) input.description += " " + QString::number(row);
   for (const Entry& entry : chosen)
     input.description += ", " + entry.column + " '" + entry.text.left(20) + "'";
-  if (std::ranges::any_of(chosen, [](const Entry& entry) { return entry.column == u"FieldSize"; }))
-    input.orders.push_back(&FieldsCopiedInOneStep);
-  if (SharesATextId(file)) input.orders.push_back(&SharedTextsRenamedOnce);
   return input;
 }
 
-Input Paste(Dice& dice, RandomProject& file, const Kinds&) {
+Input Paste(Dice& dice, RandomProject& file) {
   const QString shown = file.BranchKey(dice.Pick(file.items), dice.Below(3));
   const BookmarkList copied = RandomItemIds(dice, file);
   const int times = 1 + dice.Below(2);
@@ -596,7 +501,7 @@ Input Paste(Dice& dice, RandomProject& file, const Kinds&) {
           QString("shown %1, copied %2, pasted %3 times").arg(shown, Described(copied)).arg(times)};
 }
 
-Input RenameBranch(Dice& dice, RandomProject& file, const Kinds&) {
+Input RenameBranch(Dice& dice, RandomProject& file) {
   std::vector<Item> branched;
   for (const Item& item : file.items) {
     if (file.BranchKey(item, 1) != file.ChannelOf(item).key) branched.push_back(item);
@@ -620,11 +525,10 @@ Input RenameBranch(Dice& dice, RandomProject& file, const Kinds&) {
               },
               {},
               "shown " + shown + ", branch " + branch + " renamed to '" + part.left(20) + "'"};
-  if (SharesATextId(file)) input.orders.push_back(&SharedTextsRenamedOnce);
   return input;
 }
 
-Input Delete(Dice& dice, RandomProject& file, const Kinds&) {
+Input Delete(Dice& dice, RandomProject& file) {
   const QString shown = file.channels.at(dice.Below(std::ssize(file.channels))).key;
   const BookmarkList ids = RandomItemIds(dice, file);
   Input input{[=](RandomBulk&, RandomProject& into) {
@@ -633,7 +537,6 @@ Input Delete(Dice& dice, RandomProject& file, const Kinds&) {
               },
               {},
               "shown " + shown + ", deleted " + Described(ids)};
-  if (!std::ranges::is_sorted(ids)) input.orders.push_back(&DeletesInIdOrder);
   return input;
 }
 
@@ -644,7 +547,7 @@ UpdateAnswer AnswerFor(const QString& name, int salt) {
   return static_cast<UpdateAnswer>(sum % 4);
 }
 
-Input WriteBack(Dice& dice, RandomProject& file, const Kinds&) {
+Input WriteBack(Dice& dice, RandomProject& file) {
   const Channel& channel = file.channels.at(dice.Below(std::ssize(file.channels)));
   std::vector<Item> own;
   for (const Item& item : file.items) {
@@ -688,11 +591,10 @@ Input WriteBack(Dice& dice, RandomProject& file, const Kinds&) {
               },
               {},
               description};
-  if (SharesATextId(file)) input.orders.push_back(&SharedTextsRenamedOnce);
   return input;
 }
 
-Input Import(Dice& dice, RandomProject& file, const Kinds& kinds) {
+Input Import(Dice& dice, RandomProject& file) {
   const Value comments[] = {"Import", "Kühler ẞ", "ſ", "µ Import"};
   QStringList lines;
   for (int count = 1 + dice.Below(6); count > 0; --count) {
@@ -702,7 +604,7 @@ Input Import(Dice& dice, RandomProject& file, const Kinds& kinds) {
     if (dice.OneIn(3)) changes.push_back({"DefaultVal", "9007199254740993"});
     if (dice.OneIn(3)) changes.push_back({"FieldSize", dice.Pick(std::array{0, 8})});
     if (dice.OneIn(4)) changes.push_back({"AccessRights", qint64{9007199254740993}});
-    const bool unchanged = dice.OneIn(3) && kinds.unchangedImportLines;
+    const bool unchanged = dice.OneIn(3);
     const Value comment = dice.OneIn(2) ? dice.Pick(comments) : Value(QString("Import %1").arg(lines.size()));
     changes.push_back(
         {"Comment", unchanged ? file.Get("SELECT Comment FROM TpdbItems WHERE ID = ?", {item.id}) : comment});
@@ -726,12 +628,10 @@ Input Import(Dice& dice, RandomProject& file, const Kinds& kinds) {
                   .arg(shown, mode.updatable ? Described(*mode.updatable) : "all")
                   .arg(mode.insertsOthers)
                   .arg(lines.join(QString()))};
-  if (lines.size() > 1) input.orders.push_back(&ImportGroupsLines);
-  if (SharesATextId(file)) input.orders.push_back(&SharedTextsRenamedOnce);
   return input;
 }
 
-Input AssignGroup(Dice& dice, RandomProject& file, const Kinds&) {
+Input AssignGroup(Dice& dice, RandomProject& file) {
   // As a grid selects them: each once.
   BookmarkList ids;
   for (Bookmark id : RandomItemIds(dice, file)) {
@@ -749,7 +649,7 @@ Input AssignGroup(Dice& dice, RandomProject& file, const Kinds&) {
               told << (assignment.Write() ? "written" : "unchanged");
             });
           },
-          {},
+          {&ConnectionsMovedInPlace},
           QString("items %1, toggled %2").arg(Described(ids), Described({toggles.begin(), toggles.end()}))};
 }
 
@@ -762,13 +662,16 @@ char LetterOf(const Command& command) {
   return QString(command.name) == u"RenameBranch" ? 'R' : command.name[0];
 }
 
-void RandomBulk::Compare(unsigned seed, const Kinds& kinds) {
+void RandomBulk::Compare(unsigned seed) {
   const Command& command = GetParam();
-  RandomProject chosen(seed, LetterOf(command), kinds);
-  RandomProject oneByOne(seed, LetterOf(command), kinds);
+  RandomProject chosen(seed, LetterOf(command));
+  RandomProject oneByOne(seed, LetterOf(command));
   ForceOneByOne(oneByOne);
+  // The comparison's own triggers make SQLite undo a statement that finds the file full by itself, where it
+  // would otherwise end the transaction; so both files have them.
+  LogManyRows(chosen, {"INSERT", "UPDATE", "DELETE"});
   Dice dice(seed + 1);
-  const Input input = command.make(dice, chosen, kinds);
+  const Input input = command.make(dice, chosen);
   QStringList allowed;
   for (const OrderDifference* order : input.orders) allowed << order->reason;
   SCOPED_TRACE(
@@ -777,63 +680,57 @@ void RandomBulk::Compare(unsigned seed, const Kinds& kinds) {
 
   const Written first = input.write(*this, chosen);
   const Written second = input.write(*this, oneByOne);
-  EXPECT_TRUE(SameContents(Comparable(ContentsOf(chosen.db), input.orders),
-                           Comparable(ContentsOf(oneByOne.db), input.orders),
-                           input.orders.empty() ? QStringList() : QStringList{Log}));
+  QStringList unordered;
+  for (const OrderDifference* order : input.orders) unordered << order->table;
+  EXPECT_TRUE(SameContents(ContentsOf(chosen.db), ContentsOf(oneByOne.db), unordered));
   EXPECT_EQ(first.told, second.told);
   EXPECT_EQ(first.tree, second.tree);
   EXPECT_EQ(first.grid, second.grid);
-  EXPECT_FALSE(WroteManyRows(oneByOne));
 }
 
-/// A seed that once showed a difference, with what it showed, and the switches of Kinds that it needs on. A
-/// case runs in every run once `mended` says so. A change to the generator gives a seed another project, so a
-/// case then needs a seed that shows it anew.
+/// A seed that once showed a difference, with what it showed. A change to the generator gives a seed another
+/// project, so a case then needs a seed that shows it anew.
 struct SeedCase {
   const char* command;
   unsigned seed;
   const char* showed;
-  QStringList kinds = {};
-  bool mended = false;
 };
 
 const SeedCase SeedCases[] = {
-    {"Delete", 206, "IDs past 2^31, in descending order: the delete ends the process", {"idsPast31Bits"}},
-    {"Delete", 2, "IDs past 2^31: at once the tree keeps the branches of deleted items", {"idsPast31Bits"}},
-    {"Paste",
-     81,
-     "IDs past 2^31: one by one, a copy is connected to the low 32 bits of its ID",
-     {"idsPast31Bits"}},
-    {"Paste", 19, "2^63-1 with AUTOINCREMENT: the two ways fail with different messages", {"idsPast31Bits"}},
-    {"Import",
-     44,
-     "2^63-1 with AUTOINCREMENT: one by one the lines before the new item stay",
-     {"idsPast31Bits"}},
-    {"AssignGroup", 89, "a connection moved at once keeps its rowid, one by one it is deleted and added"},
-    {"Paste", 102, "at once sqlite_sequence gains TidxTexts in a file that never had a text"},
-    {"Paste", 484, "a copy is inserted with its final TextID, one by one with 0 and then set"},
-    {"Paste", 449, "at once all copies go before their texts, which a trigger on the texts sees"},
-    {"Delete", 66, "at once each table goes for all items in turn, one by one item after item"},
-    {"RenameBranch", 556,
-     "at once the items go in the order of their IDs, one by one the longest names first"},
-    {"WriteBack", 702, "at once all new items go before their connections"},
-    {"Delete", 287, "an ID given twice deletes the item that a trigger added under it one by one"},
+    {"Delete", 206, "IDs past 2^31, in descending order: the delete ended the process"},
+    {"Delete", 2, "IDs past 2^31: at once the tree kept the branches of deleted items"},
+    {"Paste", 81, "IDs past 2^31: one by one, a copy was connected to the low 32 bits of its ID"},
+    {"Paste", 19, "2^63-1 with AUTOINCREMENT: the two ways failed with different messages"},
+    {"Import", 44, "2^63-1 with AUTOINCREMENT: one by one the lines before the new item stayed"},
+    {"Import", 0, "2^63-1 with AUTOINCREMENT: only one by one the message named the line"},
+    {"AssignGroup", 89, "a connection moved at once keeps its place, one by one it is deleted and added"},
+    {"Paste", 102, "at once sqlite_sequence gained TidxTexts in a file that never had a text"},
+    {"Paste", 484, "a copy was inserted with its final TextID, one by one with 0 and then set"},
+    {"Paste", 449, "at once all copies went before their texts, which a trigger on the texts saw"},
+    {"Delete", 66, "at once each table went for all items in turn, one by one item after item"},
+    {"RenameBranch", 556, "at once the items went in the order of their IDs, one by one the longest first"},
+    {"WriteBack", 702, "at once all new items went before their connections"},
+    {"WriteBack", 32, "2^63-1 with AUTOINCREMENT: at once the failure said only that nothing was written"},
+    {"Delete", 287, "an ID given twice deleted the item that a trigger added under it one by one"},
+    {"CopyToRows", 14, "without the members' TextID, the texts kept their names at once"},
+    {"CopyToRows", 76, "at once the copy went in the order of the IDs, not of the selection"},
+    {"Delete", 54, "a trigger that failed part-way: at once nothing was deleted"},
+    {"Delete", 248, "a trigger that ignored a delete: the tree lost the item that stayed"},
+    {"WriteBack", 890, "an UPDATE trigger saw fields set at once that one by one leaves"},
 };
 
-/// The seeds of a run with their switches: those that QUORVIX_BULK_SEEDS counts from QUORVIX_BULK_FIRST, else
-/// the fixed ones and the mended cases.
-std::vector<std::pair<unsigned, Kinds>> Seeds(const Command& command) {
-  std::vector<std::pair<unsigned, Kinds>> seeds;
-  const Kinds chosen = Kinds::Chosen();
+/// The seeds of a run: those that QUORVIX_BULK_SEEDS counts from QUORVIX_BULK_FIRST, else the fixed ones and
+/// the cases found.
+std::vector<unsigned> Seeds(const Command& command) {
+  std::vector<unsigned> seeds;
   if (const int count = qEnvironmentVariableIntValue("QUORVIX_BULK_SEEDS"); count > 0) {
     const auto first = static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVIX_BULK_FIRST"));
-    for (int seed = 0; seed < count; ++seed) seeds.emplace_back(first + seed, chosen);
+    for (int seed = 0; seed < count; ++seed) seeds.push_back(first + seed);
     return seeds;
   }
-  for (unsigned seed : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}) seeds.emplace_back(seed, chosen);
+  seeds = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
   for (const SeedCase& found : SeedCases) {
-    if (found.mended && QString(found.command) == command.name)
-      seeds.emplace_back(found.seed, Kinds::Named(found.kinds));
+    if (QString(found.command) == command.name) seeds.push_back(found.seed);
   }
   return seeds;
 }
@@ -853,18 +750,15 @@ void PrintTo(const Command& command, std::ostream* out) {
 TEST_P(RandomBulk, GivesWhatOneByOneGives) {
   // A run of many tells where it has got to, for a seed that ends the process.
   const bool many = qEnvironmentVariableIsSet("QUORVIX_BULK_SEEDS");
-  for (const auto& [seed, kinds] : Seeds(GetParam())) {
-    const std::string repeat = QString("%1scripts/compare-bulk 1 %2 %3")
-                                   .arg(kinds.Repeating())
-                                   .arg(seed)
-                                   .arg(GetParam().name)
-                                   .toStdString();
+  for (const unsigned seed : Seeds(GetParam())) {
+    const std::string repeat =
+        QString("scripts/compare-bulk 1 %1 %2").arg(seed).arg(GetParam().name).toStdString();
     if (many) std::cout << "started: " << repeat << std::endl;
     const int failedBefore = FailedParts();
     {
       SCOPED_TRACE(testing::Message() << "seed " << seed << " of " << GetParam().name);
       try {
-        Compare(seed, kinds);
+        Compare(seed);
       } catch (const Error& error) {
         ADD_FAILURE() << error.Description().toStdString();
       }

@@ -67,8 +67,11 @@ class Connection::Statement : Pinned {
  public:
   Statement(Connection& owner, const QString& sql, const Parameters& parameters) : connection(owner) {
     sqlite3* database = connection.Handle();
-    // After an I/O error SQLite may have ended the transaction; what follows must not land on its own.
-    if (connection.InTransaction() && sqlite3_get_autocommit(database)) {
+    // After an I/O error or a full file SQLite may have ended the transaction; what follows must not land on
+    // its own, and fails as that failure did.
+    if (connection.TransactionEnded()) {
+      if (const std::optional<Error>& ended = connection.endedBy)
+        throw Error(ended->Code(), ended->Description());
       throw Error(ErrorCode::InputOutput,
                   connection.filePath + InUserLanguage(": die Änderungen konnten nicht geschrieben werden",
                                                        ": the changes could not be written"));
@@ -210,13 +213,16 @@ void Connection::Fail(FailedWhile stage) const {
   const ErrorCode code = CodeOf(result);
   const QString message = Described(result, sqlite3_errmsg(database));
   const Error error(code, code == ErrorCode::DuplicateKey ? message : filePath + ": " + message);
+  if (TransactionEnded() && !endedBy) endedBy = error;
   switch (result & 0xFF) {
     case SQLITE_CONSTRAINT: throw error.AsRefusal();
     // A statement that fails on a value while it runs, in a function or a trigger, fails on a row, as the
-    // write of that row alone would. One that cannot be prepared is the program's own fault.
+    // write of that row alone would; so does one that finds the file full, or out of numbers for new rows.
+    // One that cannot be prepared is the program's own fault.
     case SQLITE_ERROR:
     case SQLITE_MISMATCH:
     case SQLITE_TOOBIG:
+    case SQLITE_FULL:
       if (stage == FailedWhile::Running) throw error.AsRefusal();
       break;
   }
@@ -372,12 +378,17 @@ void Connection::AfterCommit(std::function<void()> action) {
 
 /// A nested transaction takes a savepoint only once something is written within it: most objects of a run
 /// are read before they are written, and many are not written at all.
+bool Connection::TransactionEnded() const {
+  return InTransaction() && sqlite3_get_autocommit(database);
+}
+
 void Connection::Begin() {
   if (InTransaction()) {
     nested.push_back(Savepoint::None);
   } else {
     ++revision;
     prefixAnswers.clear();  // other programs may have written since
+    endedBy.reset();
     Statement(*this, QStringLiteral("BEGIN IMMEDIATE"), {}).Step();
   }
   ++depth;

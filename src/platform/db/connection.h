@@ -66,6 +66,8 @@ class Connection : Pinned {
   OneListener<void()> Committed;
 
   bool InTransaction() const { return depth > 0; }
+  /// Whether SQLite has ended the transaction that is open here, after an I/O error or a full file.
+  bool TransactionEnded() const;
 
   /// Whether some row of the table has a value of the field that begins with the prefix, where the probe
   /// gives the answer of the file. Within a transaction no other program writes, so an answer is asked of the
@@ -137,6 +139,8 @@ class Connection : Pinned {
   int schemaVersion = 0;
   std::optional<bool> anyTrigger;  ///< of the schema of that version
   int depth = 0;
+  /// The failure after which SQLite ended the transaction that is open here, if it has.
+  mutable std::optional<Error> endedBy;
   std::vector<Savepoint> nested;  ///< for each transaction within the outermost one
   std::map<QByteArray, std::unordered_map<QString, PrefixAnswer>> prefixAnswers;  ///< by table
   QByteArray knownRowTable;

@@ -14,37 +14,40 @@ namespace {
 /// Beyond these, the statements for each set of differing fields would be many.
 constexpr size_t MaxFieldsAtOnce = 4;
 
-/// Runs an insert into the table, and answers the keys of the rows that it adds itself, in the order of
-/// adding: not those that a trigger adds beside them. Without a trigger that follows inserts, the new rows
-/// are the last ones, and their keys follow each other unless the file has given its highest number, after
-/// which SQLite picks them at random. The insert is then refused, so that the rows are added one by one.
-/// Otherwise the insert itself returns them, which costs more.
+/// The highest key that the table has given: that of its last row, or where it counts its keys on, the last
+/// that it has counted.
+Bookmark HighestKey(Connection& connection, const TableInfo& table) {
+  Bookmark highest = 0;
+  for (const Bookmark key :
+       connection.QueryKeys("SELECT rowid FROM " + QuotedName(table.name) + " ORDER BY rowid DESC LIMIT 1"))
+    highest = key;
+  if (connection.QueryRow("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'")) {
+    for (const Bookmark key :
+         connection.QueryKeys("SELECT seq FROM sqlite_sequence WHERE name = ?", {table.name}))
+      highest = std::max(highest, key);
+  }
+  return highest;
+}
+
+/// Runs an insert of `count` rows into the table, and answers the keys of the rows that it adds itself, in
+/// the order of adding: not those that a trigger adds beside them. Without a trigger that follows inserts,
+/// the new rows are the last ones, and their keys follow each other. Otherwise the insert itself returns
+/// them, which costs more. Where the file has no keys left for them all, SQLite would pick them at random or
+/// find the file full; the insert is then refused before it is made, so that the rows are added one by one.
 BookmarkList InsertedKeys(Connection& connection, const TableInfo& table, bool triggered,
-                          const QString& insert, const Parameters& parameters) {
-  const auto outOfNumbers = [] {
-    return Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
-                                                     "The file has run out of numbers for new records"))
+                          const QString& insert, const Parameters& parameters, size_t count) {
+  if (HighestKey(connection, table) > std::numeric_limits<Bookmark>::max() - static_cast<Bookmark>(count)) {
+    throw Error(ErrorCode::Overflow, InUserLanguage("Die Datei hat keine Nummern für neue Datensätze mehr",
+                                                    "The file has run out of numbers for new records"))
         .AsRefusal();
-  };
+  }
   if (triggered) {
-    const BookmarkList highest =
-        connection.QueryKeys("SELECT rowid FROM " + QuotedName(table.name) + " ORDER BY rowid DESC LIMIT 1");
     BookmarkList keys = connection.ExecuteReturningKeys(insert + " RETURNING rowid", parameters);
-    // The keys come in no certain order. New rows take keys above all others, and so in the order of adding,
-    // unless SQLite picks them at random.
-    std::ranges::sort(keys);
-    if (!keys.empty() && !highest.empty() && keys.front() <= highest.front()) throw outOfNumbers();
+    std::ranges::sort(keys);  // new rows take keys above all others
     return keys;
   }
   const int added = connection.Execute(insert, parameters);
   const Bookmark last = connection.LastInsertedKey();
-  if (added > 0 &&
-      connection
-              .QueryValue("SELECT count(*) FROM " + QuotedName(table.name) + " WHERE rowid BETWEEN ? AND ?",
-                          {last - added + 1, last})
-              .ToInt() != added) {
-    throw outOfNumbers();
-  }
   BookmarkList keys(added);
   std::iota(keys.begin(), keys.end(), last - added + 1);
   return keys;
@@ -229,7 +232,7 @@ std::optional<BookmarkList> Recordset::AddRows(const QStringList& fieldNames, co
     added.rows = InsertedKeys(connection, *table, HasTrigger(RecordChange::Add),
                               "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") +
                                   ") SELECT " + expressions.join(", ") + " FROM json_each(?1) ORDER BY key",
-                              parameters);
+                              parameters, rows.size());
     if (added.rows.size() != rows.size()) throw NotAdded();
   });
   transaction.Commit();
@@ -335,9 +338,10 @@ BookmarkList Recordset::AddSelectedRows(const QStringList& fieldNames, const QSt
   RowsChange added{RecordChange::Add, {}, {}};
   for (const QString& name : fieldNames) added.fields.push_back(FieldIndex(name));
   WriteRows(added, [&] {
-    added.rows = InsertedKeys(
-        connection, *table, HasTrigger(RecordChange::Add),
-        "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select, parameters);
+    added.rows =
+        InsertedKeys(connection, *table, HasTrigger(RecordChange::Add),
+                     "INSERT INTO " + QuotedName(table->name) + " (" + names.join(", ") + ") " + select,
+                     parameters, count);
     if (added.rows.size() != count) throw NotAdded();
   });
   if (added.rows.empty()) return {};

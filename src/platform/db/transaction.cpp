@@ -17,6 +17,10 @@ void Transaction::Commit() {
   if (!connection.InTransaction()) connection.RunCommitActions();
 }
 
+void Transaction::CommitBeforeFailure() {
+  if (!connection.TransactionEnded()) Commit();
+}
+
 bool WroteAtOnce(Connection& connection, const std::function<bool()>& writeAll) {
   // A trigger would see the writes of all objects at once in another order than one by one: items before
   // their texts and connections, rows in the order of their IDs. Where the file has one, each object is

@@ -12,6 +12,9 @@ class [[nodiscard]] Transaction : Pinned {
   ~Transaction();
 
   void Commit();
+  /// Within the handling of a failure: keeps what was written before it, unless SQLite has ended the
+  /// transaction for it. Nothing is left to keep then, and the failure is the one to tell.
+  void CommitBeforeFailure();
 
  private:
   Connection& connection;
@@ -44,7 +47,7 @@ void WriteRun(Connection& connection, Objects&& objects, const std::function<boo
       whole.Commit();
     }
   } catch (const Error&) {
-    run.Commit();
+    run.CommitBeforeFailure();
     throw;
   }
   run.Commit();
