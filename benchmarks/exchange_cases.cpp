@@ -271,7 +271,7 @@ class Import : public CSVCase {
 std::vector<Target> ExchangeTargets() {
   return {{"WriteBack", AgainstFloor<WriteBack>, 1.5},
           {"Export", AgainstFloor<Export>, 1.5},
-          {"Import", AgainstFloor<Import>, 2}};
+          {"Import", AgainstFloor<Import>, 1.5}};
 }
 
 }  // namespace quorvix
